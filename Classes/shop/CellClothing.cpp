@@ -1,9 +1,7 @@
 // One cell of the wardrobe: an outfit with its owned, VIP and chosen marks.
 #include "shop/CellClothing.h"
 
-#include "data/ConfigLogic.h"
 #include "data/FashionConfig.h"
-#include "data/Lang.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Ref.h"
 #include "engine/core/String.h"
@@ -14,7 +12,6 @@
 #include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/GlobalWindows.h"
-#include "shell/hub/MemberBindings.h"
 #include "shop/ClothingCellOwner.h"
 #include "shop/ShopNotifications.h"
 
@@ -22,33 +19,28 @@ namespace {
 constexpr int kArrowTag = 1000;
 }
 
-CellClothing* CellClothing::create() { return engine::createAutoreleased<CellClothing>(); }
+CellClothing::CellClothing()
+    : OutfitCell({"lab_ClothingName", "img_ClothingIcon", "img_ItemChoose", "img_Lock", "btn_ClothingCell"}) {}
 
-bool CellClothing::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
+CellClothing* CellClothing::create() { return engine::createAutoreleased<CellClothing>(); }
 
 void CellClothing::setInfo(ClothingCellOwner* window, FashionConfig* row) {
     m_window = window;
     m_row = row;
     if (!row) return;
-    const Lang* lang = ConfigLogic::create()->getLangByCode(row->code);
-    if (m_name) m_name->setString(lang ? lang->name : row->code);
-    if (m_choose) m_choose->setVisible(false);
+    showOutfit(*row);
+    setChosenShown(false);
     setUnLock(!row->owned);
     if (row->code == GlobalPlayers::get()->ownPlayer.attire) {
-        if (m_choose) m_choose->setVisible(true);
+        setChosenShown(true);
         if (window) window->wornCellFilled(this);
         m_chosen = true;
     }
     if (m_vip) m_vip->setVisible(row->vip >= 1);
-    GlobalDrawing::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
 }
 
 void CellClothing::setChoise(bool chosen) {
-    if (m_choose) m_choose->setVisible(chosen);
+    setChosenShown(chosen);
     m_chosen = chosen;
 }
 
@@ -58,7 +50,7 @@ void CellClothing::setUnLock(bool locked) {
 
 void CellClothing::on_control_click(engine::Ref*, engine::ControlEvent event) {
     if (!GlobalDrawing::isButtonClick(this, static_cast<int>(event))) return;
-    if ((m_choose && m_choose->isVisible()) || !m_window || !m_row) return;
+    if ((m_chosenMark && m_chosenMark->isVisible()) || !m_window || !m_row) return;
     const bool hadArrow = getChildByTag(kArrowTag) != nullptr;
     if (hadArrow) GlobalWindows::removeArrow(this);
     engine::NotificationCenter::getInstance()->postNotification(ShopNotifications::kAddRemoveArrow,
@@ -73,15 +65,6 @@ engine::SEL_CCControlHandler CellClothing::onResolveCCBCCControlSelector(engine:
         selectorName, {{"on_btn_ClothingCell", cccontrol_selector(CellClothing::on_control_click)}});
 }
 
-bool CellClothing::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("lab_ClothingName", m_name)
-                            .add("img_ClothingIcon", m_icon)
-                            .add("img_ItemChoose", m_choose)
-                            .add("img_Lock", m_lock)
-                            .add("btn_ClothingCell", m_button)
-                            .add("lay_ClothingLock", m_lockLayer)
-                            .add("img_VIP", m_vip),
-                        memberName, node);
+void CellClothing::addOwnMembers(MemberBindings& table) {
+    table.add("lay_ClothingLock", m_lockLayer).add("img_VIP", m_vip);
 }

@@ -13,13 +13,11 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RetinaTools.h"
 #include "shell/hub/RootWin.h"
-#include "shop/ItemWindowSlots.h"
 #include "shop/StorageCellWin.h"
 
 namespace {
@@ -36,9 +34,18 @@ void appendOwned(StorageRootWin::Listed& listed, int type, int kind) {
     }
 }
 
+const ItemGridWin::Tab kTabs[] = {
+    {"btn_All", "on_btn_All", cccontrol_selector(StorageRootWin::onAllBtnClicked), StorageRootWin::kTabAll},
+    {"btn_Function", "on_btn_Function", cccontrol_selector(StorageRootWin::onPropsBtnClicked),
+     StorageRootWin::kTabFunction},
+    {"btn_Material", "on_btn_Material", cccontrol_selector(StorageRootWin::onMaterialBtnClicked),
+     StorageRootWin::kTabMaterial},
+    {"btn_WineMaterial", "on_btn_WineMaterial", cccontrol_selector(StorageRootWin::onFormulaBtnClicked),
+     StorageRootWin::kTabWineMaterial}};
+
 }  // namespace
 
-StorageRootWin::StorageRootWin() {
+StorageRootWin::StorageRootWin() : ItemGridWin(kTabs, kTabAll) {
     RootWin::selectHelpPage(kHelpPage);
     if (RootWin* frame = GlobalRegistry::get()->rootWin) frame->replayAnimation();
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kIconSheet);
@@ -46,18 +53,9 @@ StorageRootWin::StorageRootWin() {
         this, callfuncO_selector(StorageRootWin::onSellItemObjSucessCallBack), kSoldNotification, nullptr);
 }
 
-StorageRootWin::~StorageRootWin() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    ItemWindowSlots::leave(this);
-}
+StorageRootWin::~StorageRootWin() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
 StorageRootWin* StorageRootWin::create() { return engine::createAutoreleased<StorageRootWin>(); }
-
-bool StorageRootWin::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
 
 void StorageRootWin::onEnter() {
     engine::Layer::onEnter();
@@ -73,8 +71,6 @@ void StorageRootWin::onExit() {
 void StorageRootWin::registerWithTouchDispatcher() {
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 1, false);
 }
-
-bool StorageRootWin::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 
 // ---- the grid ----
 
@@ -168,36 +164,19 @@ std::vector<StorageCellWin*> StorageRootWin::cells() const {
 
 // ---- tabs ----
 
-engine::ControlButton* StorageRootWin::getTabButton(int tab) const {
-    switch (tab) {
-        case kTabMaterial: return m_material.get();
-        case kTabFunction: return m_function.get();
-        case kTabAll: return m_all.get();
-        case kTabWineMaterial: return m_wineMaterial.get();
-        default: return nullptr;
-    }
-}
-
-void StorageRootWin::chooseTab(int tab, engine::ControlButton* button) {
+void StorageRootWin::chooseTab(int tab) {
+    engine::ControlButton* button = getTabButton(tab);
     if (m_menuChoose && button) m_menuChoose->setPositionY(button->getPositionY());
     m_resetOffset = true;
-    m_tab = tab;
-    GlobalDrawing::setDisableButton(m_chosenTab, button);
-    m_chosenTab = button;
+    markTab(tab);
     releaseCell();
     createCell();
 }
 
-void StorageRootWin::onAllBtnClicked(engine::Ref*, engine::ControlEvent) { chooseTab(kTabAll, m_all.get()); }
-void StorageRootWin::onPropsBtnClicked(engine::Ref*, engine::ControlEvent) {
-    chooseTab(kTabFunction, m_function.get());
-}
-void StorageRootWin::onMaterialBtnClicked(engine::Ref*, engine::ControlEvent) {
-    chooseTab(kTabMaterial, m_material.get());
-}
-void StorageRootWin::onFormulaBtnClicked(engine::Ref*, engine::ControlEvent) {
-    chooseTab(kTabWineMaterial, m_wineMaterial.get());
-}
+void StorageRootWin::onAllBtnClicked(engine::Ref*, engine::ControlEvent) { chooseTab(kTabAll); }
+void StorageRootWin::onPropsBtnClicked(engine::Ref*, engine::ControlEvent) { chooseTab(kTabFunction); }
+void StorageRootWin::onMaterialBtnClicked(engine::Ref*, engine::ControlEvent) { chooseTab(kTabMaterial); }
+void StorageRootWin::onFormulaBtnClicked(engine::Ref*, engine::ControlEvent) { chooseTab(kTabWineMaterial); }
 
 // ---- the task's jump ----
 
@@ -230,32 +209,21 @@ void StorageRootWin::tasktToUseItem(const std::string& code) {
 engine::SEL_CCControlHandler StorageRootWin::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* selectorName) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"on_btn_All", cccontrol_selector(StorageRootWin::onAllBtnClicked)},
-                       {"on_btn_Function", cccontrol_selector(StorageRootWin::onPropsBtnClicked)},
-                       {"on_btn_Material", cccontrol_selector(StorageRootWin::onMaterialBtnClicked)},
-                       {"on_btn_WineMaterial", cccontrol_selector(StorageRootWin::onFormulaBtnClicked)}});
+    return resolveTab(selectorName);
 }
 
 bool StorageRootWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("scr_ItemArea", m_area)
-                            .add("btn_All", m_all)
-                            .add("btn_Function", m_function)
-                            .add("btn_Material", m_material)
-                            .add("btn_WineMaterial", m_wineMaterial)
-                            .add("img_MenuChoose", m_menuChoose)
-                            .add("img_DownTagLeft", m_downTag),
-                        memberName, node);
+    return BIND_MEMBERS(
+        bindTabs().add("scr_ItemArea", m_area).add("img_MenuChoose", m_menuChoose).add("img_DownTagLeft", m_downTag),
+        memberName, node);
 }
 
 void StorageRootWin::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     m_container = m_area ? m_area->getContainer() : nullptr;
-    m_tab = kTabAll;
-    if (m_menuChoose && m_all) m_menuChoose->setPositionY(m_all->getPositionY());
-    GlobalDrawing::setDisableButton(nullptr, m_all.get());
-    m_chosenTab = m_all.get();
+    engine::ControlButton* all = getTabButton(kTabAll);
+    if (m_menuChoose && all) m_menuChoose->setPositionY(all->getPositionY());
+    markTab(kTabAll);
     createCell();
     ItemLogic::create()->setRefreshItems(this);
     PlayerLogic::create()->setRefreshItem(this);

@@ -7,8 +7,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
-#include "shell/hub/BaseWin.h"
-#include "shop/RefreshItem.h"
+#include "shop/ItemGridWin.h"
 
 namespace engine {
 class Array;
@@ -23,7 +22,7 @@ class StorageCellWin;
 // 3 drink materials) over a four-column grid of owned items, rebuilt at every change. It listens to the
 // item and player logic for confirmed uses, sales and gifts, and keeps the scroll unless a row was lost.
 // Main thread only.
-class StorageRootWin : public BaseWin, public RefreshItem, public engine::NodeLoaderListener {
+class StorageRootWin : public ItemGridWin, public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "frm_Depot.ccbi";
     static constexpr const char* kClassName = "DepotLayer";
@@ -38,12 +37,10 @@ public:
     StorageRootWin();  // selects help page 2 of the shared frame
     ~StorageRootWin() override;
     static StorageRootWin* create();
-    bool init() override;
     void onEnter() override;
     // Takes the help button off the shared frame.
     void onExit() override;
     void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     // The owned items changed: the grid is built again where it was scrolled, unless it lost a row.
     void replaceItemCallBack() override;
@@ -73,25 +70,18 @@ public:
     engine::ScrollView* getItemArea() const { return m_area.get(); }
     engine::Sprite* getDownTag() const { return m_downTag.get(); }
     engine::Sprite* getMenuChoose() const { return m_menuChoose.get(); }
-    engine::ControlButton* getTabButton(int tab) const;
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
 private:
-    void chooseTab(int tab, engine::ControlButton* button);
+    void chooseTab(int tab);
 
-    engine::RefPtr<engine::ScrollView> m_area;             // "scr_ItemArea"
-    engine::RefPtr<engine::ControlButton> m_all;           // "btn_All"
-    engine::RefPtr<engine::ControlButton> m_function;      // "btn_Function"
-    engine::RefPtr<engine::ControlButton> m_material;      // "btn_Material"
-    engine::RefPtr<engine::ControlButton> m_wineMaterial;  // "btn_WineMaterial"
-    engine::RefPtr<engine::Sprite> m_menuChoose;           // "img_MenuChoose"
-    engine::RefPtr<engine::Sprite> m_downTag;              // "img_DownTagLeft"
-    engine::ControlButton* m_chosenTab = nullptr;          // one of the bound buttons
-    engine::Node* m_container = nullptr;                   // the grid's content node, held by m_area
-    int m_tab = kTabAll;
+    engine::RefPtr<engine::ScrollView> m_area;    // "scr_ItemArea"
+    engine::RefPtr<engine::Sprite> m_menuChoose;  // "img_MenuChoose"
+    engine::RefPtr<engine::Sprite> m_downTag;     // "img_DownTagLeft"
+    engine::Node* m_container = nullptr;          // the grid's content node, held by m_area
     int m_count = 0;
     int m_columns = 0;
     float m_columnWidth = 0;

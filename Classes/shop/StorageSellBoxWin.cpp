@@ -1,12 +1,8 @@
 // The depot's sell box: how many of an owned item to sell (1 to the owned count) and the money they bring.
 #include "shop/StorageSellBoxWin.h"
 
-#include "data/ConfigLogic.h"
-#include "data/ItemLogic.h"
 #include "data/ItemObj.h"
-#include "data/Lang.h"
 #include "engine/core/Ref.h"
-#include "engine/core/String.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
@@ -42,75 +38,44 @@ void StorageSellBoxWin::onExit() {
 
 void StorageSellBoxWin::setInfo(const ItemObj* item) {
     if (!item) return;
-    m_maximum = item->num;
-    m_chosen = 1;
-    m_code = item->code;
-    m_price = item->config.sellprice;
-    const Lang* lang = ConfigLogic::create()->getLangByCode(m_code);
-    if (m_name) m_name->setString(lang ? lang->name : m_code);
-    setCount(m_chosen);
+    m_sale.take(*item, item->num);
+    setCount(m_sale.chosen);
 }
 
-void StorageSellBoxWin::setCount(int n) {
-    if (m_countLabel) m_countLabel->setString(std::to_string(n));
-    if (m_money) m_money->setString(std::to_string(static_cast<long long>(n) * m_price));
-}
+void StorageSellBoxWin::setCount(int n) { m_sale.show(n, static_cast<long long>(n) * m_sale.price); }
 
 void StorageSellBoxWin::onAddBtnClicked(engine::Ref*, engine::ControlEvent) {
-    if (m_chosen >= m_maximum) return;
-    ++m_chosen;
-    setCount(m_chosen);
+    if (m_sale.add()) setCount(m_sale.chosen);
 }
 
 void StorageSellBoxWin::onMinusBtnClicked(engine::Ref*, engine::ControlEvent) {
-    if (m_chosen <= 1) return;
-    --m_chosen;
-    setCount(m_chosen);
+    if (m_sale.reduce()) setCount(m_sale.chosen);
 }
 
 void StorageSellBoxWin::update(float dt) {
-    if (m_add && m_add->isPushed()) {
-        s_addHeld += dt;
-        // Below the delay the minus button is not looked at in this frame.
-        if (s_addHeld < kHoldDelay) return;
-        onAddBtnClicked(m_add.get(), engine::kControlEventTouchDown);
-    } else {
-        s_addHeld = 0;
-    }
-    if (m_reduce && m_reduce->isPushed()) {
-        s_reduceHeld += dt;
-        if (s_reduceHeld < kHoldDelay) return;
-        onMinusBtnClicked(m_reduce.get(), engine::kControlEventTouchDown);
-    } else {
-        s_reduceHeld = 0;
-    }
+    m_held.step(
+        dt, s_addHeld, s_reduceHeld, [this] { onAddBtnClicked(m_held.add.get(), engine::kControlEventTouchDown); },
+        [this] { onMinusBtnClicked(m_held.reduce.get(), engine::kControlEventTouchDown); });
 }
 
 void StorageSellBoxWin::onOkBtnClicked(engine::Ref*, engine::ControlEvent) {
     if (isClosed()) return;
-    const std::string code = m_code;
-    const int count = m_chosen;
+    const std::string code = m_sale.code;
+    const int count = m_sale.chosen;
     close();
-    engine::RefPtr<engine::String> text(engine::String::create(code));
-    ItemLogic::create()->sellItem(text.get(), count);
+    SellBoxCount::sell(code, count);
 }
 
 engine::SEL_CCControlHandler StorageSellBoxWin::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* selectorName) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"on_btn_NumberAdd", cccontrol_selector(StorageSellBoxWin::onAddBtnClicked)},
-                       {"on_btn_NumberReduce", cccontrol_selector(StorageSellBoxWin::onMinusBtnClicked)},
-                       {"on_btn_BuyItem", cccontrol_selector(StorageSellBoxWin::onOkBtnClicked)}});
+    return HeldCountButtons::resolve<StorageSellBoxWin>(selectorName, &StorageSellBoxWin::onAddBtnClicked,
+                                                        &StorageSellBoxWin::onMinusBtnClicked,
+                                                        &StorageSellBoxWin::onOkBtnClicked);
 }
 
 bool StorageSellBoxWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("lab_StoreItemName", m_name)
-                            .add("lab_BuyNumber", m_countLabel)
-                            .add("lab_MoneyCount", m_money)
-                            .add("btn_NumberAdd", m_add)
-                            .add("btn_NumberReduce", m_reduce),
+    return BIND_MEMBERS(m_sale.bind({"lab_StoreItemName", "lab_BuyNumber", "lab_MoneyCount"}, m_held.bind()),
                         memberName, node);
 }

@@ -6,6 +6,8 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "shell/boxes/TipWin.h"
+#include "shop/HeldCountButtons.h"
+#include "shop/SellBoxCount.h"
 
 namespace engine {
 class ControlButton;
@@ -22,7 +24,7 @@ class StorageSellBoxWin : public TipWin {
 public:
     static constexpr const char* kLayoutFile = "tips_DepotItemSell.ccbi";
     static constexpr const char* kClassName = "DepotItemSellLayer";
-    static constexpr float kHoldDelay = 0.6f;
+    static constexpr float kHoldDelay = HeldCountButtons::kHoldDelay;
 
     // Seconds the plus and the minus button have been held.
     static float s_addHeld;
@@ -42,26 +44,19 @@ public:
     // "on_btn_BuyItem": the box goes, then the chosen count is sold.
     void onOkBtnClicked(engine::Ref* sender, engine::ControlEvent event);
 
-    int getMaximum() const { return m_maximum; }
-    engine::LabelTTF* getNameLabel() const { return m_name.get(); }
-    engine::LabelTTF* getCountLabel() const { return m_countLabel.get(); }
-    engine::LabelTTF* getMoneyLabel() const { return m_money.get(); }
-    engine::ControlButton* getAddButton() const { return m_add.get(); }
-    engine::ControlButton* getReduceButton() const { return m_reduce.get(); }
+    int getMaximum() const { return m_sale.maximum; }
+    engine::LabelTTF* getNameLabel() const { return m_sale.name.get(); }
+    engine::LabelTTF* getCountLabel() const { return m_sale.count.get(); }
+    engine::LabelTTF* getMoneyLabel() const { return m_sale.total.get(); }
+    engine::ControlButton* getAddButton() const { return m_held.add.get(); }
+    engine::ControlButton* getReduceButton() const { return m_held.reduce.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    engine::RefPtr<engine::LabelTTF> m_name;         // "lab_StoreItemName"
-    engine::RefPtr<engine::LabelTTF> m_countLabel;   // "lab_BuyNumber"
-    engine::RefPtr<engine::LabelTTF> m_money;        // "lab_MoneyCount"
-    engine::RefPtr<engine::ControlButton> m_add;     // "btn_NumberAdd"
-    engine::RefPtr<engine::ControlButton> m_reduce;  // "btn_NumberReduce"
-    std::string m_code;
-    int m_maximum = 0;
-    int m_chosen = 1;
-    int m_price = 0;
+    SellBoxCount m_sale;  // "lab_StoreItemName", "lab_BuyNumber" and "lab_MoneyCount"
+    HeldCountButtons m_held;
 };
 
 class StorageSellBoxWinLoader

@@ -64,8 +64,8 @@ void TipsStoreBuyItemLayer::UpdateInfo(const std::string& shownName, int moneyTy
 
 void TipsStoreBuyItemLayer::UpdateBtnState() {
     if (!dynamic_cast<FashionConfig*>(getUserObject())) return;
-    if (m_reduce) m_reduce->setEnabled(false);
-    if (m_add) m_add->setEnabled(false);
+    if (m_held.reduce) m_held.reduce->setEnabled(false);
+    if (m_held.add) m_held.add->setEnabled(false);
 }
 
 void TipsStoreBuyItemLayer::on_btn_NumberReduce(engine::Ref*, engine::ControlEvent) {
@@ -79,20 +79,9 @@ void TipsStoreBuyItemLayer::on_btn_NumberAdd(engine::Ref*, engine::ControlEvent)
 }
 
 void TipsStoreBuyItemLayer::update(float dt) {
-    if (m_add && m_add->isPushed()) {
-        s_addHeld += dt;
-        if (s_addHeld < kHoldDelay) return;
-        on_btn_NumberAdd(m_add.get(), engine::kControlEventTouchDown);
-    } else {
-        s_addHeld = 0;
-    }
-    if (m_reduce && m_reduce->isPushed()) {
-        s_reduceHeld += dt;
-        if (s_reduceHeld < kHoldDelay) return;
-        on_btn_NumberReduce(m_reduce.get(), engine::kControlEventTouchDown);
-    } else {
-        s_reduceHeld = 0;
-    }
+    m_held.step(
+        dt, s_addHeld, s_reduceHeld, [this] { on_btn_NumberAdd(m_held.add.get(), engine::kControlEventTouchDown); },
+        [this] { on_btn_NumberReduce(m_held.reduce.get(), engine::kControlEventTouchDown); });
 }
 
 void TipsStoreBuyItemLayer::on_btn_BuyItem(engine::Ref*, engine::ControlEvent) {
@@ -119,20 +108,17 @@ void TipsStoreBuyItemLayer::on_btn_BuyItem(engine::Ref*, engine::ControlEvent) {
 engine::SEL_CCControlHandler TipsStoreBuyItemLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* selectorName) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"on_btn_BuyItem", cccontrol_selector(TipsStoreBuyItemLayer::on_btn_BuyItem)},
-                       {"on_btn_NumberReduce", cccontrol_selector(TipsStoreBuyItemLayer::on_btn_NumberReduce)},
-                       {"on_btn_NumberAdd", cccontrol_selector(TipsStoreBuyItemLayer::on_btn_NumberAdd)}});
+    return HeldCountButtons::resolve<TipsStoreBuyItemLayer>(selectorName, &TipsStoreBuyItemLayer::on_btn_NumberAdd,
+                                                            &TipsStoreBuyItemLayer::on_btn_NumberReduce,
+                                                            &TipsStoreBuyItemLayer::on_btn_BuyItem);
 }
 
 bool TipsStoreBuyItemLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
+    return BIND_MEMBERS(m_held.bind()
                             .add("lab_StoreItemName", m_name)
                             .add("lab_BuyNumber", m_count)
                             .add("img_NeedPay", m_money)
-                            .add("lab_MoneyCount", m_total)
-                            .add("btn_NumberReduce", m_reduce)
-                            .add("btn_NumberAdd", m_add),
+                            .add("lab_MoneyCount", m_total),
                         memberName, node);
 }

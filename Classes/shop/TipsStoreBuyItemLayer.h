@@ -6,6 +6,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "shell/boxes/TipWin.h"
+#include "shop/HeldCountButtons.h"
 
 namespace engine {
 class ControlButton;
@@ -23,7 +24,7 @@ public:
     static constexpr const char* kLayoutFile = "tips_StoreBuyItem.ccbi";
     static constexpr const char* kClassName = "TipsStoreBuyItemLayer";
     static constexpr int kMaxCount = 99;
-    static constexpr float kHoldDelay = 0.6f;
+    static constexpr float kHoldDelay = HeldCountButtons::kHoldDelay;
 
     // The unit price of the open tip, and the two hold timers (seconds), shared by every instance.
     static int s_nPrice;
@@ -52,8 +53,8 @@ public:
     engine::LabelTTF* getTotalLabel() const { return m_total.get(); }
     engine::LabelTTF* getNameLabel() const { return m_name.get(); }
     engine::Sprite* getMoneyIcon() const { return m_money.get(); }
-    engine::ControlButton* getReduceButton() const { return m_reduce.get(); }
-    engine::ControlButton* getAddButton() const { return m_add.get(); }
+    engine::ControlButton* getReduceButton() const { return m_held.reduce.get(); }
+    engine::ControlButton* getAddButton() const { return m_held.add.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
@@ -61,12 +62,11 @@ public:
 private:
     void setCount(int n);
 
-    engine::RefPtr<engine::LabelTTF> m_name;         // "lab_StoreItemName"
-    engine::RefPtr<engine::LabelTTF> m_count;        // "lab_BuyNumber"
-    engine::RefPtr<engine::Sprite> m_money;          // "img_NeedPay"
-    engine::RefPtr<engine::LabelTTF> m_total;        // "lab_MoneyCount"
-    engine::RefPtr<engine::ControlButton> m_reduce;  // "btn_NumberReduce"
-    engine::RefPtr<engine::ControlButton> m_add;     // "btn_NumberAdd"
+    engine::RefPtr<engine::LabelTTF> m_name;   // "lab_StoreItemName"
+    engine::RefPtr<engine::LabelTTF> m_count;  // "lab_BuyNumber"
+    engine::RefPtr<engine::Sprite> m_money;    // "img_NeedPay"
+    engine::RefPtr<engine::LabelTTF> m_total;  // "lab_MoneyCount"
+    HeldCountButtons m_held;
 };
 
 class TipsStoreBuyItemLayerLoader

@@ -10,34 +10,31 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
-#include "shop/ItemWindowSlots.h"
 #include "shop/UIBackPackCellLayer.h"
 #include "shop/UIBackPackItemCellLayer.h"
 
 namespace {
 constexpr int kPropsType = 1;     // item type of the props tab
 constexpr int kMaterialType = 0;  // item type of the rewards and materials tabs
+
+const ItemGridWin::Tab kTabs[] = {
+    {"p", "onPropsBtnClicked", cccontrol_selector(UIBackPackLayer::onPropsBtnClicked), UIBackPackLayer::kTabProps},
+    {"r", "onRewardBtnClicked", cccontrol_selector(UIBackPackLayer::onRewardBtnClicked), UIBackPackLayer::kTabRewards},
+    {"m", "onMaterialBtnClicked", cccontrol_selector(UIBackPackLayer::onMaterialBtnClicked),
+     UIBackPackLayer::kTabMaterials}};
+
 }  // namespace
 
-UIBackPackLayer::~UIBackPackLayer() { ItemWindowSlots::leave(this); }
+UIBackPackLayer::UIBackPackLayer() : ItemGridWin(kTabs, kTabProps) {}
 
 UIBackPackLayer* UIBackPackLayer::create() { return engine::createAutoreleased<UIBackPackLayer>(); }
-
-bool UIBackPackLayer::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
 
 void UIBackPackLayer::onEnter() {
     engine::Layer::onEnter();
     m_container = m_grid ? m_grid->getContainer() : nullptr;
-    m_tab = kTabProps;
-    GlobalDrawing::setDisableButton(m_disabled, m_props.get());
-    m_disabled = m_props.get();
+    markTab(kTabProps);
     fill();
     ItemLogic::create()->setRefreshItems(this);
 }
@@ -46,25 +43,11 @@ void UIBackPackLayer::registerWithTouchDispatcher() {
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 1, true);
 }
 
-bool UIBackPackLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
-
-engine::ControlButton* UIBackPackLayer::getTabButton(int tab) const {
-    switch (tab) {
-        case kTabProps: return m_props.get();
-        case kTabRewards: return m_rewards.get();
-        case kTabMaterials: return m_materials.get();
-        default: return nullptr;
-    }
-}
-
 // ---- the grid ----
 
 void UIBackPackLayer::chooseTab(int tab) {
     m_firstFill = true;
-    m_tab = tab;
-    engine::ControlButton* button = getTabButton(tab);
-    GlobalDrawing::setDisableButton(m_disabled, button);
-    m_disabled = button;
+    markTab(tab);
     removeCells();
     fill();
 }
@@ -142,16 +125,14 @@ void UIBackPackLayer::onClosedBtnClicked(engine::Ref*, engine::ControlEvent) {
 engine::SEL_CCControlHandler UIBackPackLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* selectorName) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"onPropsBtnClicked", cccontrol_selector(UIBackPackLayer::onPropsBtnClicked)},
-                       {"onRewardBtnClicked", cccontrol_selector(UIBackPackLayer::onRewardBtnClicked)},
-                       {"onMaterialBtnClicked", cccontrol_selector(UIBackPackLayer::onMaterialBtnClicked)},
-                       {"onClosedBtnClicked", cccontrol_selector(UIBackPackLayer::onClosedBtnClicked)}});
+    // Both tables are walked, so that a catalogue open over the call lists every name.
+    const engine::SEL_CCControlHandler tab = resolveTab(selectorName);
+    const engine::SEL_CCControlHandler own = resolveHandler<engine::SEL_CCControlHandler>(
+        selectorName, {{"onClosedBtnClicked", cccontrol_selector(UIBackPackLayer::onClosedBtnClicked)}});
+    return tab ? tab : own;
 }
 
 bool UIBackPackLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(
-        MemberBindings().add("v", m_grid).add("p", m_props).add("r", m_rewards).add("m", m_materials).add("c", m_close),
-        memberName, node);
+    return BIND_MEMBERS(bindTabs().add("v", m_grid).add("c", m_close), memberName, node);
 }

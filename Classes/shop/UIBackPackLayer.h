@@ -5,8 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
-#include "shell/hub/BaseWin.h"
-#include "shop/RefreshItem.h"
+#include "shop/ItemGridWin.h"
 
 namespace engine {
 class ControlButton;
@@ -16,7 +15,7 @@ class ScrollView;
 // Read from "beibao.ccbi" (class "UIBackPackLayer", a name of our choosing: nothing in the game opens the
 // window). Two cells a row, three rows to a view: props cells ("daoju.ccbi") on tab 0, material cells
 // ("cailiao.ccbi") on tabs 1 and 2. While it is on stage it is the item service's listener. Main thread only.
-class UIBackPackLayer : public BaseWin, public RefreshItem {
+class UIBackPackLayer : public ItemGridWin {
 public:
     static constexpr const char* kLayoutFile = "beibao.ccbi";
     static constexpr const char* kClassName = "UIBackPackLayer";
@@ -24,14 +23,12 @@ public:
     static constexpr int kRowsShown = 3;
     static constexpr int kTabProps = 0, kTabRewards = 1, kTabMaterials = 2;
 
-    ~UIBackPackLayer() override;
+    UIBackPackLayer();
     static UIBackPackLayer* create();
-    bool init() override;
     // The grid of the props tab, and the item service's listener.
     void onEnter() override;
     // Targeted at priority 1, swallowing every touch: the window is modal.
     void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     // The owned items changed: the grid is built again where it was scrolled to.
     void replaceItemCallBack() override;
@@ -43,7 +40,6 @@ public:
 
     int getTab() const { return m_tab; }
     engine::ScrollView* getGrid() const { return m_grid.get(); }
-    engine::ControlButton* getTabButton(int tab) const;
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
@@ -53,18 +49,13 @@ private:
     void removeCells();
     void fill();
 
-    int m_tab = kTabProps;
-    engine::ControlButton* m_disabled = nullptr;  // the bound tab button disabled now
     bool m_firstFill = true;
     int m_count = 0;
     float m_cellWidth = 0, m_cellHeight = 0, m_contentHeight = 0;
     engine::Point m_savedOffset;
-    engine::Node* m_container = nullptr;                // the grid's container, held by the grid
-    engine::RefPtr<engine::ScrollView> m_grid;          // "v"
-    engine::RefPtr<engine::ControlButton> m_props;      // "p"
-    engine::RefPtr<engine::ControlButton> m_rewards;    // "r"
-    engine::RefPtr<engine::ControlButton> m_materials;  // "m"
-    engine::RefPtr<engine::ControlButton> m_close;      // "c"
+    engine::Node* m_container = nullptr;            // the grid's container, held by the grid
+    engine::RefPtr<engine::ScrollView> m_grid;      // "v"
+    engine::RefPtr<engine::ControlButton> m_close;  // "c"
 };
 
 class UIBackPackLayerLoader : public engine::ClassLoader<UIBackPackLayerLoader, UIBackPackLayer, engine::LayerLoader> {

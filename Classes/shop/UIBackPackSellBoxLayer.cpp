@@ -3,10 +3,6 @@
 
 #include <string>
 
-#include "data/ConfigLogic.h"
-#include "data/ItemLogic.h"
-#include "data/Lang.h"
-#include "engine/core/String.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
@@ -20,6 +16,7 @@ UIBackPackSellBoxLayer* UIBackPackSellBoxLayer::create() {
 
 bool UIBackPackSellBoxLayer::init() {
     if (!engine::Layer::init()) return false;
+    m_sale.maximum = 1;  // until an item is set
     setTouchEnabled(true);
     return true;
 }
@@ -32,48 +29,43 @@ bool UIBackPackSellBoxLayer::ccTouchBegan(engine::Touch*, engine::Event*) { retu
 
 engine::LabelTTF* UIBackPackSellBoxLayer::getLabel(const char* member) const {
     const std::string name(member ? member : "");
-    if (name == "m_countLabel") return m_countLabel.get();
-    if (name == "m_nameLabel") return m_name.get();
+    if (name == "m_countLabel") return m_sale.count.get();
+    if (name == "m_nameLabel") return m_sale.name.get();
     if (name == "m_priceLabel") return m_price.get();
-    if (name == "m_totalPriceLabel") return m_total.get();
+    if (name == "m_totalPriceLabel") return m_sale.total.get();
     return nullptr;
 }
 
 void UIBackPackSellBoxLayer::setInfo(ItemObj* item) {
     if (!item) return;
-    m_code = item->code;
     // An item the player holds at least once; the count never leaves 1 to the owned count.
-    m_maximum = item->num > 1 ? item->num : 1;
-    m_count = 1;
-    if (m_name) m_name->setString(ConfigLogic::create()->getLangByCode(item->code)->name);
-    m_unitPrice = item->config.sellprice;
+    m_sale.take(*item, item->num > 1 ? item->num : 1);
     GlobalDrawing::changeSpriteWithPlist(item->config.icon + ".png", m_icon.get());
-    if (m_price) m_price->setString(std::to_string(m_unitPrice));
+    if (m_price) m_price->setString(std::to_string(m_sale.price));
     showCount();
 }
 
 void UIBackPackSellBoxLayer::showCount() {
-    if (m_countLabel) m_countLabel->setString(std::to_string(m_count));
-    if (m_total) m_total->setString(std::to_string(ReplyValues::product(m_count, m_unitPrice)));
+    m_sale.show(m_sale.chosen, ReplyValues::product(m_sale.chosen, m_sale.price));
 }
 
 void UIBackPackSellBoxLayer::onAddBtnClicked(engine::Ref*, engine::ControlEvent) {
-    if (m_count < m_maximum) ++m_count;
+    m_sale.add();
     showCount();
 }
 
 void UIBackPackSellBoxLayer::onMinusBtnClicked(engine::Ref*, engine::ControlEvent) {
-    if (m_count > 1) --m_count;
+    m_sale.reduce();
     showCount();
 }
 
 void UIBackPackSellBoxLayer::onMaxBtnClicked(engine::Ref*, engine::ControlEvent) {
-    m_count = m_maximum;
+    m_sale.chosen = m_sale.maximum;
     showCount();
 }
 
 void UIBackPackSellBoxLayer::onOkBtnClicked(engine::Ref*, engine::ControlEvent) {
-    ItemLogic::create()->sellItem(engine::String::create(m_code), m_count);
+    SellBoxCount::sell(m_sale.code, m_sale.chosen);
     close();
 }
 
@@ -99,11 +91,8 @@ engine::SEL_CCControlHandler UIBackPackSellBoxLayer::onResolveCCBCCControlSelect
 bool UIBackPackSellBoxLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
                                                        engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("m_countLabel", m_countLabel)
+    return BIND_MEMBERS(m_sale.bind({"m_nameLabel", "m_countLabel", "m_totalPriceLabel"})
                             .add("m_iconSprite", m_icon)
-                            .add("m_nameLabel", m_name)
-                            .add("m_priceLabel", m_price)
-                            .add("m_totalPriceLabel", m_total),
+                            .add("m_priceLabel", m_price),
                         memberName, node);
 }

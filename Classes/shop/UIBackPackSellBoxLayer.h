@@ -8,6 +8,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "shell/hub/BaseWin.h"
+#include "shop/SellBoxCount.h"
 
 namespace engine {
 class LabelTTF;
@@ -40,9 +41,9 @@ public:
     void onCancelBtnClicked(engine::Ref* sender, engine::ControlEvent event);
     void onClosedBtnClicked(engine::Ref* sender, engine::ControlEvent event);
 
-    int getCount() const { return m_count; }
-    int getMaximum() const { return m_maximum; }
-    int getUnitPrice() const { return m_unitPrice; }
+    int getCount() const { return m_sale.chosen; }
+    int getMaximum() const { return m_sale.maximum; }
+    int getUnitPrice() const { return m_sale.price; }
     engine::LabelTTF* getLabel(const char* member) const;
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
@@ -51,15 +52,9 @@ public:
 private:
     void close();
 
-    std::string m_code;
-    int m_maximum = 1;
-    int m_count = 1;
-    int m_unitPrice = 0;
-    engine::RefPtr<engine::LabelTTF> m_countLabel;  // "m_countLabel"
-    engine::RefPtr<engine::Sprite> m_icon;          // "m_iconSprite"
-    engine::RefPtr<engine::LabelTTF> m_name;        // "m_nameLabel"
-    engine::RefPtr<engine::LabelTTF> m_price;       // "m_priceLabel"
-    engine::RefPtr<engine::LabelTTF> m_total;       // "m_totalPriceLabel"
+    SellBoxCount m_sale;                       // "m_nameLabel", "m_countLabel" and "m_totalPriceLabel"
+    engine::RefPtr<engine::Sprite> m_icon;     // "m_iconSprite"
+    engine::RefPtr<engine::LabelTTF> m_price;  // "m_priceLabel"
 };
 
 class UIBackPackSellBoxLayerLoader

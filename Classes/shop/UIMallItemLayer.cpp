@@ -3,14 +3,10 @@
 
 #include <string>
 
-#include "data/ConfigLogic.h"
 #include "data/ItemConfig.h"
-#include "data/Lang.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Control.h"
-#include "engine/ui/ScrollView.h"
-#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
@@ -38,23 +34,14 @@ void UIMallItemLayer::setItem(ItemConfig* row) {
     if (!row) return;
     if (auto* price = dynamic_cast<engine::LabelTTF*>(m_plate ? m_plate->getChildByTag(kPriceTag) : nullptr))
         price->setString(std::to_string(row->price));
-    GlobalDrawing::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
-    const Lang* lang = ConfigLogic::create()->getLangByCode(row->code);
-    if (m_name) m_name->setString(lang->name);
-    if (m_desc) m_desc->setString(lang->desc);
+    m_goods.show(row->code, row->icon);
     if (auto* vip = dynamic_cast<engine::LabelTTF*>(m_plate ? m_plate->getChildByTag(kVipPriceTag) : nullptr))
         vip->setString(std::to_string(vipPrice(row->price)));
     if (m_vipIcon && row->vip >= 1) m_vipIcon->setVisible(true);
 }
 
-bool UIMallItemLayer::shown(engine::Ref* sender) const {
-    engine::Node* container = getParent();
-    auto* view = dynamic_cast<engine::ScrollView*>(container ? container->getParent() : nullptr);
-    return GlobalDrawing::inScrollRange(view, dynamic_cast<engine::Node*>(sender));
-}
-
 void UIMallItemLayer::onCCControlBuyClick(engine::Ref* sender, engine::ControlEvent) {
-    if (!m_row || !shown(sender)) return;
+    if (!m_row || !MallGoodsParts::pressShown(this, sender)) return;
     if (GlobalPlayers::get()->ownPlayer.vip < m_row->vip) {
         GlobalWindows::showMsgBox(kVipTooLowText);
         return;
@@ -63,27 +50,20 @@ void UIMallItemLayer::onCCControlBuyClick(engine::Ref* sender, engine::ControlEv
 }
 
 void UIMallItemLayer::onCCControlGiveClick(engine::Ref* sender, engine::ControlEvent) {
-    if (!m_row || !shown(sender)) return;
+    if (!m_row || !MallGoodsParts::pressShown(this, sender)) return;
     UIMallSLLayer::open(m_row.get(), 1, 0);
 }
 
 engine::SEL_CCControlHandler UIMallItemLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* selectorName) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"onBuyClicked", cccontrol_selector(UIMallItemLayer::onCCControlBuyClick)},
-                       {"onGiveClicked", cccontrol_selector(UIMallItemLayer::onCCControlGiveClick)}});
+    return MallGoodsParts::resolve<UIMallItemLayer>(selectorName, &UIMallItemLayer::onCCControlBuyClick,
+                                                    &UIMallItemLayer::onCCControlGiveClick);
 }
 
 bool UIMallItemLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("icon", m_icon)
-                            .add("vip", m_vip)
-                            .add("cash", m_cash)
-                            .add("sprite", m_plate)
-                            .add("nameTTF", m_name)
-                            .add("descripTTF", m_desc)
-                            .add("vipIcon", m_vipIcon),
-                        memberName, node);
+    return BIND_MEMBERS(
+        m_goods.bind().add("vip", m_vip).add("cash", m_cash).add("sprite", m_plate).add("vipIcon", m_vipIcon),
+        memberName, node);
 }

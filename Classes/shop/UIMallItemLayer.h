@@ -5,6 +5,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "shell/hub/BaseWin.h"
+#include "shop/MallGoodsParts.h"
 
 class ItemConfig;
 namespace engine {
@@ -37,21 +38,17 @@ public:
     ItemConfig* getItem() const { return m_row.get(); }
     engine::Sprite* getPricePlate() const { return m_plate.get(); }
     engine::Sprite* getVipIcon() const { return m_vipIcon.get(); }
-    engine::LabelTTF* getNameLabel() const { return m_name.get(); }
+    engine::LabelTTF* getNameLabel() const { return m_goods.name.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    bool shown(engine::Ref* sender) const;
-
-    engine::RefPtr<ItemConfig> m_row;          // held, should the tables be read again meanwhile
-    engine::RefPtr<engine::Sprite> m_icon;     // "icon"
+    engine::RefPtr<ItemConfig> m_row;  // held, should the tables be read again meanwhile
+    MallGoodsParts m_goods;
     engine::RefPtr<engine::Sprite> m_vip;      // "vip"
     engine::RefPtr<engine::Sprite> m_cash;     // "cash"
     engine::RefPtr<engine::Sprite> m_plate;    // "sprite"
-    engine::RefPtr<engine::LabelTTF> m_name;   // "nameTTF"
-    engine::RefPtr<engine::LabelTTF> m_desc;   // "descripTTF"
     engine::RefPtr<engine::Sprite> m_vipIcon;  // "vipIcon"
 };
 

@@ -4,13 +4,9 @@
 #include <string>
 
 #include "data/BuildConfig.h"
-#include "data/ConfigLogic.h"
-#include "data/Lang.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "engine/ui/ScrollView.h"
-#include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/MemberBindings.h"
 #include "shop/UIMallBuyLayer.h"
@@ -34,50 +30,34 @@ void UIMallZXItemLayer::onEnter() {
 void UIMallZXItemLayer::setItem(BuildConfig* row) {
     m_row = row;
     if (!row) return;
-    const Lang* lang = ConfigLogic::create()->getLangByCode(row->code);
-    if (m_name) m_name->setString(lang->name);
-    if (m_desc) m_desc->setString(lang->desc);
+    m_goods.show(row->code, row->icon);
     if (engine::LabelTTF* price = labelOf(m_money.get())) price->setString(std::to_string(row->currentPrice()));
-    GlobalDrawing::changeSpriteWithPlist(row->icon + ".png", m_icon.get());
     const bool locked = GlobalPlayers::get()->ownPlayer.res.level < row->unlock;
     if (m_lock) m_lock->setVisible(locked);
     if (engine::LabelTTF* level = labelOf(m_lock.get())) level->setString(locked ? std::to_string(row->unlock) : "");
     if (m_buy) m_buy->setEnabled(!locked);
 }
 
-bool UIMallZXItemLayer::shown(engine::Ref* sender) const {
-    engine::Node* container = getParent();
-    auto* view = dynamic_cast<engine::ScrollView*>(container ? container->getParent() : nullptr);
-    return GlobalDrawing::inScrollRange(view, dynamic_cast<engine::Node*>(sender));
-}
-
 void UIMallZXItemLayer::onCCControlBuyClick(engine::Ref* sender, engine::ControlEvent) {
-    if (!m_row || !shown(sender)) return;
+    if (!m_row || !MallGoodsParts::pressShown(this, sender)) return;
     UIMallBuyLayer::open(m_row.get(), 2, false);
 }
 
 void UIMallZXItemLayer::onCCControlGiveClick(engine::Ref* sender, engine::ControlEvent) {
-    if (!m_row || !shown(sender)) return;
+    if (!m_row || !MallGoodsParts::pressShown(this, sender)) return;
     UIMallSLLayer::open(m_row.get(), 2, 0);
 }
 
 engine::SEL_CCControlHandler UIMallZXItemLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* selectorName) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"onBuyClicked", cccontrol_selector(UIMallZXItemLayer::onCCControlBuyClick)},
-                       {"onGiveClicked", cccontrol_selector(UIMallZXItemLayer::onCCControlGiveClick)}});
+    return MallGoodsParts::resolve<UIMallZXItemLayer>(selectorName, &UIMallZXItemLayer::onCCControlBuyClick,
+                                                      &UIMallZXItemLayer::onCCControlGiveClick);
 }
 
 bool UIMallZXItemLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("icon", m_icon)
-                            .add("money", m_money)
-                            .add("lvtag", m_lock)
-                            .add("buyBtn", m_buy)
-                            .add("giveBtn", m_give)
-                            .add("nameTTF", m_name)
-                            .add("descripTTF", m_desc),
-                        memberName, node);
+    return BIND_MEMBERS(
+        m_goods.bind().add("money", m_money).add("lvtag", m_lock).add("buyBtn", m_buy).add("giveBtn", m_give),
+        memberName, node);
 }

@@ -5,6 +5,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "shell/hub/BaseWin.h"
+#include "shop/MallGoodsParts.h"
 
 class BuildConfig;
 namespace engine {
@@ -39,17 +40,12 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    // The pressed button shows in the scroll view holding the cell (the parent of its parent).
-    bool shown(engine::Ref* sender) const;
-
-    engine::RefPtr<BuildConfig> m_row;             // held, should the tables be read again meanwhile
-    engine::RefPtr<engine::Sprite> m_icon;         // "icon"
+    engine::RefPtr<BuildConfig> m_row;  // held, should the tables be read again meanwhile
+    MallGoodsParts m_goods;
     engine::RefPtr<engine::Sprite> m_money;        // "money"
     engine::RefPtr<engine::Sprite> m_lock;         // "lvtag"
     engine::RefPtr<engine::ControlButton> m_buy;   // "buyBtn"
     engine::RefPtr<engine::ControlButton> m_give;  // "giveBtn"
-    engine::RefPtr<engine::LabelTTF> m_name;       // "nameTTF"
-    engine::RefPtr<engine::LabelTTF> m_desc;       // "descripTTF"
 };
 
 class UIMallZXItemLayerLoader

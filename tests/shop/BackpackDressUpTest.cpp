@@ -114,6 +114,18 @@ TEST_F(BackpackTest, PropsFillTwoColumnsFromTheTopAndTheTabsListMaterials) {
     EXPECT_EQ(ItemLogic::create()->getRefreshItems(), nullptr) << "its listener slot goes with it";
 }
 
+TEST_F(BackpackTest, TappingATabButtonShowsItsTab) {
+    UIBackPackLayer* window = openBackpack();
+    ASSERT_NE(window, nullptr);
+    // The current tab's button is off, so each tap goes to another one.
+    for (int tab : {2, 1, 0}) {
+        tapNode(window->getTabButton(tab));
+        step(0);
+        EXPECT_EQ(window->getTab(), tab);
+        for (int other : {0, 1, 2}) EXPECT_EQ(window->getTabButton(other)->isEnabled(), other != tab) << tab;
+    }
+}
+
 TEST_F(BackpackTest, ASaleSendsTheCountAndTheGridComesBackWhereItWasScrolled) {
     own("item14", 3);
     own("item15", 1);
