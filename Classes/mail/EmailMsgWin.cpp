@@ -2,31 +2,18 @@
 #include "mail/EmailMsgWin.h"
 
 #include "engine/core/Array.h"
-#include "engine/core/NotificationCenter.h"
-#include "mail/MailNotifications.h"
 #include "mail/OlderMailRows.h"
 #include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
-#include "social/SocialLogic.h"
-
-EmailMsgWin::EmailMsgWin() {
-    engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(EmailMsgWin::createMsgCallback),
-                                                           MailNotifications::kOpenMsgNeighbor, nullptr);
-}
-
-EmailMsgWin::~EmailMsgWin() {
-    engine::NotificationCenter::getInstance()->removeObserver(this, MailNotifications::kOpenMsgNeighbor);
-}
 
 EmailMsgWin* EmailMsgWin::create() { return engine::createAutoreleased<EmailMsgWin>(); }
 
 bool EmailMsgWin::init() {
-    if (!engine::Layer::init()) return false;
+    if (!MailMessagesTab::init()) return false;
     // The tab claims and swallows every touch at priority 2: the club under the mailbox takes none.
     setTouchMode(engine::TouchMode::OneByOne);
     setTouchPriority(2);
     setTouchSwallow(true);
-    setTouchEnabled(true);
     return true;
 }
 
@@ -44,8 +31,6 @@ void EmailMsgWin::onEnter() {
     if (m_delete) m_delete->setVisible(false);
     requstCreateMsg();
 }
-
-void EmailMsgWin::requstCreateMsg() { SocialLogic::create()->getBoradNei(); }
 
 void EmailMsgWin::createMsgCallback(engine::Ref* friends) {
     OlderMailRows::friends(m_mailRows, m_scroll.get(), dynamic_cast<engine::Array*>(friends));

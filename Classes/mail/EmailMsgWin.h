@@ -4,35 +4,22 @@
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/ControlButton.h"
-#include "engine/ui/ScrollView.h"
-#include "mail/MailRows.h"
-#include "shell/hub/BaseWin.h"
+#include "mail/MailMessagesTab.h"
 
 // Read from "frm_MailScrollViewMessage.ccbi" (layout class "MailScrollViewMessageLayer"). Each arrival
 // of the list replaces the rows shown.
-class EmailMsgWin : public BaseWin {
+class EmailMsgWin : public MailMessagesTab {
 public:
     static constexpr const char* kClassName = "MailScrollViewMessageLayer";
 
-    EmailMsgWin();
-    ~EmailMsgWin() override;
     static EmailMsgWin* create();
     bool init() override;
-    bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
+    // Moves the list and its delete button down on a stretched screen, hides the button, asks for the list.
     void onEnter() override;
-
-    // Asks for the friends who left messages ("getAllSendID").
-    void requstCreateMsg();
-    // "OPEN_MSG_NEIGHBOR" (array of Neighbor).
-    void createMsgCallback(engine::Ref* friends);
-
-    engine::ScrollView* getScrollView() const { return m_scroll.get(); }
-
+    void createMsgCallback(engine::Ref* friends) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    engine::RefPtr<engine::ScrollView> m_scroll;
-    MailRows m_mailRows;  // the list's rows near the view
     engine::RefPtr<engine::ControlButton> m_delete;
 };
 

@@ -2,22 +2,10 @@
 #include "mail/UIEmailMsgBgLayer.h"
 
 #include "engine/core/Array.h"
-#include "engine/core/NotificationCenter.h"
 #include "mail/MailListLayout.h"
-#include "mail/MailNotifications.h"
 #include "mail/UIEmailMsgCellLayer.h"
 #include "shell/hub/MemberBindings.h"
 #include "social/Neighbor.h"
-#include "social/SocialLogic.h"
-
-UIEmailMsgBgLayer::UIEmailMsgBgLayer() {
-    engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(UIEmailMsgBgLayer::createMsgCallback), MailNotifications::kOpenMsgNeighbor, nullptr);
-}
-
-UIEmailMsgBgLayer::~UIEmailMsgBgLayer() {
-    engine::NotificationCenter::getInstance()->removeObserver(this, MailNotifications::kOpenMsgNeighbor);
-}
 
 UIEmailMsgBgLayer* UIEmailMsgBgLayer::create() { return engine::createAutoreleased<UIEmailMsgBgLayer>(); }
 
@@ -27,11 +15,9 @@ bool UIEmailMsgBgLayer::onAssignCCBMemberVariable(engine::Ref* target, const cha
 }
 
 void UIEmailMsgBgLayer::onEnter() {
-    TemplateWin::onEnter();
+    MailMessagesTab::onEnter();
     requstCreateMsg();
 }
-
-void UIEmailMsgBgLayer::requstCreateMsg() { SocialLogic::create()->getBoradNei(); }
 
 void UIEmailMsgBgLayer::createMsgCallback(engine::Ref* object) {
     auto* friends = dynamic_cast<engine::Array*>(object);
