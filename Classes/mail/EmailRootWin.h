@@ -15,15 +15,10 @@ public:
     static constexpr const char* kSystemFile = "frm_MailScrollViewSystem.ccbi";
 
     EmailRootWin();  // selects help page 10 of the shared frame
-    ~EmailRootWin() override;
     bool init() override;
     bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
     // Takes the help button off the shared frame.
     void onExit() override;
-
-    void createLetters() override;
-    void createMessage() override;
-    void createBlacklist() override;
 
     void on_btn_Mail(engine::Ref* sender, engine::ControlEvent event);
     void on_btn_Message(engine::Ref* sender, engine::ControlEvent event);
@@ -33,7 +28,4 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
     // Loads "wujianicon.plist" and selects the letters tab.
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
-
-private:
-    engine::RefPtr<engine::ControlButton> m_mail, m_message, m_system;
 };

@@ -14,16 +14,12 @@ public:
     static constexpr const char* kLayoutFile = "email_root.ccbi";
     static constexpr const char* kClassName = "UIEmailRootLayer";
 
-    ~UIEmailRootLayer() override;
+    UIEmailRootLayer();
     static UIEmailRootLayer* create();
     // Swallows touches at priority 1: the club below takes none while it is up.
     void registerWithTouchDispatcher() override { registerAsModal(1); }
     // Selects the letters tab, then marks the letters loaded for this opening.
     void onEnter() override;
-
-    void createLetters() override;
-    void createMessage() override;
-    void createBlacklist() override;
 
     void onLettersBtnClicked(engine::Ref* sender, engine::ControlEvent event);
     void onMessageBtnClicked(engine::Ref* sender, engine::ControlEvent event);
@@ -33,9 +29,6 @@ public:
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-
-private:
-    engine::RefPtr<engine::ControlButton> m_letters, m_message, m_system;
 };
 
 class UIEmailRootLayerLoader
