@@ -10,27 +10,16 @@
 #include "mail/LetterButtonState.h"
 #include "net/ReplyValues.h"
 #include "shell/hub/GlobalDrawing.h"
-#include "shell/hub/MemberBindings.h"
 
 EmailLettersCellWin* EmailLettersCellWin::create() { return engine::createAutoreleased<EmailLettersCellWin>(); }
 
-EmailLettersCellWin::EmailLettersCellWin() : LetterRow("on_btn_Operation", "on_btn_Ignore") {}
+EmailLettersCellWin::EmailLettersCellWin()
+    : LetterRow({"on_btn_Operation", "on_btn_Ignore", "lab_LettleIndex", "lab_SenderNamer", "lab_SenderMessage",
+                 "img_HeadPic", "btn_Operation", "btn_Ignore", LetterButtonState::olderLook}) {}
 
-bool EmailLettersCellWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("lab_LettleIndex", m_index)
-                            .add("lab_SenderNamer", m_senderName)
-                            .add("lab_SenderMessage", m_text)
-                            .add("lab_ItemName", m_itemName)
-                            .add("img_HeadPic", m_head)
-                            .add("btn_Operation", m_answer)
-                            .add("btn_Ignore", m_ignore),
-                        memberName, node);
-}
+void EmailLettersCellWin::addMembers(MemberBindings& members) { members.add("lab_ItemName", m_itemName); }
 
-void EmailLettersCellWin::setInfo(int index, NeighborRequest* letter) {
-    if (!hold(letter)) return;
+void EmailLettersCellWin::showLetter(const NeighborRequest& letter) {
     if (m_itemName) {
         const engine::Dictionary* entry = firstItem();
         const bool shown = m_type != 0 && m_type != 3 && entry;
@@ -44,10 +33,5 @@ void EmailLettersCellWin::setInfo(int index, NeighborRequest* letter) {
             m_itemName->setString(text);
         }
     }
-    switchState();
-    setButtonState();
-    showTexts(index);
-    if (m_head) GlobalDrawing::setHead(m_head.get(), letter->senderHead, m_head->getScale());
+    if (m_head) GlobalDrawing::setHead(m_head.get(), letter.senderHead, m_head->getScale());
 }
-
-std::array<std::string, 3> EmailLettersCellWin::look(int state) const { return LetterButtonState::olderLook(state); }

@@ -14,16 +14,12 @@ public:
     static EmailLettersCellWin* create();
     EmailLettersCellWin();
 
-    // Fills the row with its number (from 1) and letter.
-    void setInfo(int index, NeighborRequest* letter);
-
-    engine::ControlButton* getIgnoreButton() const { return m_ignore.get(); }
     engine::LabelTTF* getItemLabel() const { return m_itemName.get(); }
 
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-
 private:
-    std::array<std::string, 3> look(int state) const override;
+    void addMembers(MemberBindings& members) override;
+    // The item's name and count, and the sender's head at the layout's scale.
+    void showLetter(const NeighborRequest& letter) override;
 
     engine::RefPtr<engine::LabelTTF> m_itemName;
 };

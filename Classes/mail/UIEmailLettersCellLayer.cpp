@@ -10,7 +10,6 @@
 #include "mail/LetterButtonState.h"
 #include "net/ReplyValues.h"
 #include "shell/hub/GlobalDrawing.h"
-#include "shell/hub/MemberBindings.h"
 
 namespace {
 
@@ -24,25 +23,15 @@ UIEmailLettersCellLayer* UIEmailLettersCellLayer::create() {
     return engine::createAutoreleased<UIEmailLettersCellLayer>();
 }
 
-UIEmailLettersCellLayer::UIEmailLettersCellLayer() : LetterRow("onButtonAClicked", "onButtonBClicked") {}
+UIEmailLettersCellLayer::UIEmailLettersCellLayer()
+    : LetterRow({"onButtonAClicked", "onButtonBClicked", "m_idLabel", "m_nameLabel", "m_textLabel",
+                 "m_playerIocnSprite", "m_buttonA", "m_buttonB", LetterButtonState::newerLook}) {}
 
-bool UIEmailLettersCellLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
-                                                        engine::Node* node) {
-    if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("m_idLabel", m_index)
-                            .add("m_nameLabel", m_senderName)
-                            .add("m_textLabel", m_text)
-                            .add("m_playerIocnSprite", m_head)
-                            .add("m_lettersIconSprite", m_itemIcon)
-                            .add("m_pLettersIconBgSprite", m_itemFrame)
-                            .add("m_buttonA", m_answer)
-                            .add("m_buttonB", m_ignore),
-                        memberName, node);
+void UIEmailLettersCellLayer::addMembers(MemberBindings& members) {
+    members.add("m_lettersIconSprite", m_itemIcon).add("m_pLettersIconBgSprite", m_itemFrame);
 }
 
-void UIEmailLettersCellLayer::setInfo(int index, NeighborRequest* letter) {
-    if (!hold(letter)) return;
+void UIEmailLettersCellLayer::showLetter(const NeighborRequest& letter) {
     std::string code;
     if (m_type != 0 && m_type != 3) {
         if (const engine::Dictionary* entry = firstItem()) code = ReplyValues::text(entry, "code");
@@ -50,11 +39,8 @@ void UIEmailLettersCellLayer::setInfo(int index, NeighborRequest* letter) {
         if (m_itemIcon) m_itemIcon->setVisible(false);
         if (m_itemFrame) m_itemFrame->setVisible(false);
     }
-    switchState();
-    setButtonState();
-    showTexts(index);
     if (m_head) {
-        GlobalDrawing::changeSpriteWithPlist(letter->senderHead, m_head.get());
+        GlobalDrawing::changeSpriteWithPlist(letter.senderHead, m_head.get());
         m_head->setScale(kHeadScale);
     }
     if (m_itemIcon && !code.empty()) {
@@ -73,8 +59,4 @@ void UIEmailLettersCellLayer::setInfo(int index, NeighborRequest* letter) {
         if (m_itemIcon) m_itemIcon->setVisible(true);
         if (m_itemFrame) m_itemFrame->setVisible(true);
     }
-}
-
-std::array<std::string, 3> UIEmailLettersCellLayer::look(int state) const {
-    return LetterButtonState::newerLook(state);
 }

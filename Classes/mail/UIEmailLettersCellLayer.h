@@ -13,14 +13,12 @@ public:
     static UIEmailLettersCellLayer* create();
     UIEmailLettersCellLayer();
 
-    void setInfo(int index, NeighborRequest* letter);
-
     engine::Sprite* getItemIcon() const { return m_itemIcon.get(); }
 
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-
 private:
-    std::array<std::string, 3> look(int state) const override;
+    void addMembers(MemberBindings& members) override;
+    // The sender's head and the item's icon with its frame.
+    void showLetter(const NeighborRequest& letter) override;
 
     engine::RefPtr<engine::Sprite> m_itemIcon, m_itemFrame;
 };

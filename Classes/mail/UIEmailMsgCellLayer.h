@@ -4,28 +4,19 @@
 #include "engine/core/Ref.h"
 #include "engine/layout/NodeLoader.h"
 #include "mail/FriendMessageRow.h"
-#include "shell/hub/TemplateWin.h"
 
 // Read from "email_msg_cell.ccbi" (layout class "UIEmailMsgCellLayer"); holds the friend it shows.
-class UIEmailMsgCellLayer : public TemplateWin {
+class UIEmailMsgCellLayer : public FriendMessageRow {
 public:
     static constexpr const char* kLayoutFile = "email_msg_cell.ccbi";
     static constexpr const char* kClassName = "UIEmailMsgCellLayer";
 
     static UIEmailMsgCellLayer* create();
+    UIEmailMsgCellLayer();
 
     void initInfo(int index, Neighbor* person);
     // Opens the conversation above the mailbox and asks for its messages.
-    void onLookBtnClicked(engine::Ref* sender, engine::ControlEvent event);
-
-    Neighbor* getFriend() const { return m_row.person.get(); }
-    engine::LabelTTF* getIndexLabel() const { return m_row.index.get(); }
-
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
-
-private:
-    FriendMessageRow m_row;
+    void onLookBtnClicked(engine::Ref* sender, engine::ControlEvent event) override;
 };
 
 class UIEmailMsgCellLayerLoader
