@@ -7,6 +7,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/ControlButton.h"
+#include "guide/TaskLogic.h"
 #include "shell/hub/GlobalDrawing.h"
 #include "shell/widgets/ColorTTF.h"
 
@@ -36,6 +37,12 @@ void hideQuickJump(engine::ControlButton* button, engine::Node* pointer) {
         button->setVisible(false);
     }
     if (pointer) pointer->setVisible(false);
+}
+
+void claimChosen(Task* chosen, bool byCash) {
+    if (!chosen) return;
+    if (byCash) TaskLogic::create()->finishTaskByCash(chosen);
+    else TaskLogic::create()->finishTask(chosen);
 }
 
 void placePointer(engine::Node* pointer, const engine::Node* button, int tag) {

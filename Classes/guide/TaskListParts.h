@@ -12,6 +12,7 @@ class Node;
 }  // namespace engine
 
 class ColorTTF;
+class Task;
 
 // The button's pictures of the task kinds that have a jump; the highlighted one also serves as disabled.
 struct QuickPictures {
@@ -31,6 +32,9 @@ void showQuickJump(engine::ControlButton* button, engine::Node* pointer, const c
                    const char* disabled);
 // The button untouchable and hidden, and its pointer.
 void hideQuickJump(engine::ControlButton* button, engine::Node* pointer);
+
+// The chosen task handed in, free or for gold; nothing without a choice.
+void claimChosen(Task* chosen, bool byCash);
 
 // The pointer stands on the button's top edge, under the tag.
 void placePointer(engine::Node* pointer, const engine::Node* button, int tag);

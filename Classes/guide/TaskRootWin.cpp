@@ -7,31 +7,16 @@
 #include "engine/core/Array.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/LabelTTF.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/ControlButton.h"
-#include "guide/FreeRefreshes.h"
-#include "guide/Task.h"
 #include "guide/TaskLogic.h"
 #include "shell/hub/GlobalPlayers.h"
 #include "shell/hub/GlobalRegistry.h"
 #include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
-#include "shell/util/EngineUtility.h"
 
 namespace {
 
-constexpr const char* kCompleteSpecial = "COMPLETE_SPECIAL_TASK";
 constexpr const char* kOpenMenu = ClubNotifications::kOpenMenuButton;
-constexpr const char* kLeftFormat = "剩余%d次";
-
-bool anyDone(engine::Array* tasks) {
-    for (engine::Ref* object : *tasks) {
-        const auto* task = static_cast<const Task*>(object);
-        if (task->num >= task->goal) return true;
-    }
-    return false;
-}
 
 void showButton(engine::ControlButton* button, bool shown) {
     if (!button) return;
@@ -41,33 +26,21 @@ void showButton(engine::ControlButton* button, bool shown) {
 
 }  // namespace
 
-TaskRootWin::TaskRootWin() {
+TaskRootWin::TaskRootWin()
+    : TaskTabsWin({"btn_DailyQuest",
+                   "btn_MainQuest",
+                   "btn_FreeRefresh",
+                   "lab_LeftChance",
+                   {"on_btn_DailyQuest", "on_btn_MainQuest", "on_btn_FreeRefresh"},
+                   "剩余%d次"}) {
     GlobalRegistry::get()->taskRootWin = this;
-    TaskLogic::create()->setRefreshTask(this);
-    auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, callfuncO_selector(TaskRootWin::completeSpecialTaskCallBack), kCompleteSpecial, nullptr);
-    center->addObserver(this, callfuncO_selector(TaskRootWin::levelUpCallback), kOpenMenu, nullptr);
-    // The task list's quick-jump pictures come from this sheet.
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(kSheet) + ".plist");
+    engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(TaskRootWin::levelUpCallback),
+                                                           kOpenMenu, nullptr);
 }
 
-TaskRootWin::~TaskRootWin() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    GlobalRegistry::clearEntry(GlobalRegistry::get()->taskRootWin, this);
-    // A newer book took the listener over when it was built; only this one's own registration goes.
-    if (TaskLogic* logic = TaskLogic::existing(); logic && logic->getRefreshTask() == this)
-        logic->setRefreshTask(nullptr);
-    EngineUtility::removeCacheForPlist(kSheet);
-    EngineUtility::removeCacheForPng(kPicture);
-}
+TaskRootWin::~TaskRootWin() { GlobalRegistry::clearEntry(GlobalRegistry::get()->taskRootWin, this); }
 
 TaskRootWin* TaskRootWin::create() { return engine::createAutoreleased<TaskRootWin>(); }
-
-bool TaskRootWin::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
 
 void TaskRootWin::onEnter() {
     engine::Layer::onEnter();
@@ -80,66 +53,16 @@ void TaskRootWin::registerWithTouchDispatcher() {
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 1, false);
 }
 
-bool TaskRootWin::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
-
 // ---- tabs ----
 
-void TaskRootWin::setCurrentButton(engine::ControlButton* button) {
-    if (m_current && m_current != button) m_current->setEnabled(true);
-    m_current = button;
-}
+void TaskRootWin::on_btn_DailyQuest(engine::Ref* sender, engine::ControlEvent event) { onDailyTab(sender, event); }
 
-void TaskRootWin::chooseTab(int tab, engine::ControlButton* button) {
-    if (button) button->setEnabled(false);
-    m_tab = tab;
-    setCurrentButton(button);
-}
+void TaskRootWin::on_btn_MainQuest(engine::Ref* sender, engine::ControlEvent event) { onMainTab(sender, event); }
 
-void TaskRootWin::showRefresh(bool shown) {
-    if (m_refresh) {
-        m_refresh->setEnabled(shown);
-        m_refresh->setVisible(shown);
-    }
-    if (m_leftChance) m_leftChance->setVisible(shown);
-}
-
-void TaskRootWin::judgeWhichTaskIsCompleted() {
-    TaskLogic* logic = TaskLogic::create();
-    if (!anyDone(logic->getRuningTask()) && anyDone(logic->getDailyTasks())) {
-        chooseTab(kTabDaily, m_daily.get());
-        createTask(kTabDaily);
-        return;
-    }
-    chooseTab(kTabMain, m_main.get());
-    createTask(kTabMain);
-}
-
-void TaskRootWin::on_btn_DailyQuest(engine::Ref*, engine::ControlEvent) {
-    showRefresh(true);
-    setVip();
-    chooseTab(kTabDaily, m_daily.get());
-    removeTask(kTabMain);
-    createTask(kTabDaily);
-}
-
-void TaskRootWin::on_btn_MainQuest(engine::Ref*, engine::ControlEvent) {
-    showRefresh(false);
-    chooseTab(kTabMain, m_main.get());
-    removeTask(kTabDaily);
-    createTask(kTabMain);
-}
-
-void TaskRootWin::on_btn_FreeRefresh(engine::Ref*, engine::ControlEvent) { TaskLogic::create()->refreshTaskVip(); }
+void TaskRootWin::on_btn_FreeRefresh(engine::Ref* sender, engine::ControlEvent event) { onFreeRefresh(sender, event); }
 
 void TaskRootWin::levelUpCallback(engine::Ref*) {
     showButton(m_daily.get(), GlobalPlayers::get()->ownPlayer.res.level > kDailyAboveLevel);
-}
-
-void TaskRootWin::completeSpecialTaskCallBack(engine::Ref*) {}
-
-void TaskRootWin::refreshTaskCallback() {
-    removeTask(m_tab);
-    createTask(kTabDaily);
 }
 
 // ---- the content ----
@@ -164,46 +87,20 @@ void TaskRootWin::createTask(int tab) {
 }
 
 void TaskRootWin::removeTask(int tab) {
-    if (tab != kTabDaily && tab != kTabMain) return;
+    if (tab == kTabDaily || tab == kTabMain) removeContent();
+}
+
+void TaskRootWin::removeContent() {
     if (m_content) m_content->removeFromParentAndCleanup(true);
     m_content.reset();
 }
 
-void TaskRootWin::refresh() {
-    if (m_tab != kTabDaily && m_tab != kTabMain) return;
-    removeTask(m_tab);
-    createTask(m_tab);
-}
-
-void TaskRootWin::setVip() { showFreeRefreshes(m_refresh.get(), m_leftChance.get(), kLeftFormat); }
-
 // ---- layout binding ----
 
-engine::SEL_CCControlHandler TaskRootWin::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
-    if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"on_btn_DailyQuest", cccontrol_selector(TaskRootWin::on_btn_DailyQuest)},
-                       {"on_btn_MainQuest", cccontrol_selector(TaskRootWin::on_btn_MainQuest)},
-                       {"on_btn_FreeRefresh", cccontrol_selector(TaskRootWin::on_btn_FreeRefresh)}});
-}
-
-bool TaskRootWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
-    if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("btn_DailyQuest", m_daily)
-                            .add("btn_MainQuest", m_main)
-                            .add("btn_FreeRefresh", m_refresh)
-                            .add("lab_LeftChance", m_leftChance)
-                            .add("lay_Content", m_contentArea),
-                        memberName, node);
-}
+void TaskRootWin::bindOwn(MemberBindings& table) { table.add("lay_Content", m_contentArea); }
 
 void TaskRootWin::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     judgeWhichTaskIsCompleted();
     // Whichever tab opened, the refresh appears only once the daily tab is tapped.
-    if (m_refresh) {
-        m_refresh->setEnabled(false);
-        m_refresh->setVisible(false);
-    }
-    if (m_leftChance) m_leftChance->setVisible(false);
+    showRefresh(false);
 }

@@ -427,12 +427,10 @@ void TaskWin::on_btn_Quest_5(engine::Ref*, engine::ControlEvent) { selectRow(5);
 
 void TaskWin::on_btn_CompleteQuest(engine::Ref*, engine::ControlEvent) {
     if (engine::Node* claimArrow = arrow(kClaimArrowTag)) claimArrow->setVisible(false);
-    if (m_selected) TaskLogic::create()->finishTask(m_selected.get());
+    claimChosen(m_selected.get(), false);
 }
 
-void TaskWin::on_btn_UseCoinCompleteQuest(engine::Ref*, engine::ControlEvent) {
-    if (m_selected) TaskLogic::create()->finishTaskByCash(m_selected.get());
-}
+void TaskWin::on_btn_UseCoinCompleteQuest(engine::Ref*, engine::ControlEvent) { claimChosen(m_selected.get(), true); }
 
 void TaskWin::on_btn_Qucikto(engine::Ref*, engine::ControlEvent) { doByTaskType(); }
 

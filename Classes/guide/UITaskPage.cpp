@@ -10,7 +10,7 @@
 #include "engine/ui/ControlButton.h"
 #include "events/Reward.h"
 #include "guide/Task.h"
-#include "guide/TaskLogic.h"
+#include "guide/TaskListParts.h"
 #include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/MemberBindings.h"
 
@@ -144,13 +144,9 @@ void UITaskPage::onButtonCClicked(engine::Ref*, engine::ControlEvent) { chooseSl
 void UITaskPage::onButtonDClicked(engine::Ref*, engine::ControlEvent) { chooseSlot(3); }
 void UITaskPage::onButtonEClicked(engine::Ref*, engine::ControlEvent) { chooseSlot(4); }
 
-void UITaskPage::onCompleteBtnClicked(engine::Ref*, engine::ControlEvent) {
-    if (m_shown) TaskLogic::create()->finishTask(m_shown.get());
-}
+void UITaskPage::onCompleteBtnClicked(engine::Ref*, engine::ControlEvent) { claimChosen(m_shown.get(), false); }
 
-void UITaskPage::onCompleteWithMoneyBtnClicked(engine::Ref*, engine::ControlEvent) {
-    if (m_shown) TaskLogic::create()->finishTaskByCash(m_shown.get());
-}
+void UITaskPage::onCompleteWithMoneyBtnClicked(engine::Ref*, engine::ControlEvent) { claimChosen(m_shown.get(), true); }
 
 engine::SEL_CCControlHandler UITaskPage::onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) {
     if (target != this) return nullptr;
