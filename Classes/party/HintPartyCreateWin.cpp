@@ -6,12 +6,14 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
-#include "engine/ui/ControlButton.h"
 #include "party/Party.h"
 #include "party/PartyLogic.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-#include "shell/util/ExtUtil.h"
+#include "shell/hub/NamedHandlers.h"
+
+HintPartyCreateWin::HintPartyCreateWin()
+    : PartyCreateWin({"lab_PartyName", "lab_PartyPassword", "lab_PartyNeedToCost", "btn_CreateParty"}, 10) {}
 
 HintPartyCreateWin* HintPartyCreateWin::create() { return engine::createAutoreleased<HintPartyCreateWin>(); }
 
@@ -25,27 +27,12 @@ void HintPartyCreateWin::registerWithTouchDispatcher() {
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
 }
 
-void HintPartyCreateWin::addField(engine::LabelTTF* label, int tag, bool password) {
-    if (!label || getChildByTag(tag)) return;
-    engine::EditBox* box =
-        ExtUtil::createEditBox(label, engine::EditBoxInputMode::Any, engine::KeyboardReturnType::Done);
-    if (!box) return;
-    if (password) box->setInputFlag(engine::EditBoxInputFlag::Password);
-    box->setDelegate(this);
-    box->setTag(tag);
-    box->setPosition(convertToNodeSpace(box->getPosition()));
-    addChild(box);
-}
-
 void HintPartyCreateWin::onEnter() {
     engine::Layer::onEnter();
-    addField(m_nameLabel.get(), kNameTag, false);
-    addField(m_passwordLabel.get(), kPasswordTag, true);
+    addFields();
     setPeople(10);
     setFunds();
 }
-
-engine::EditBox* HintPartyCreateWin::field(int tag) const { return dynamic_cast<engine::EditBox*>(getChildByTag(tag)); }
 
 engine::EditBox* HintPartyCreateWin::editBoxNamed(std::string_view labelName) const {
     if (labelName == "lab_PartyName") return field(kNameTag);
@@ -65,13 +52,7 @@ int HintPartyCreateWin::costOf(int columns, int rows) {
 
 void HintPartyCreateWin::setFunds() {
     const Global* hub = Global::instance();
-    m_cost = costOf(hub->mapColumns, hub->mapRows);
-    const bool affordable = m_cost <= hub->ownPlayer.res.coins;
-    if (m_costLabel) {
-        m_costLabel->setString(std::to_string(m_cost));
-        m_costLabel->setColor(affordable ? engine::Color3B(255, 251, 0) : engine::Color3B(240, 20, 0));
-    }
-    if (m_create) m_create->setEnabled(affordable);
+    showCost(costOf(hub->mapColumns, hub->mapRows), engine::Color3B(255, 251, 0), engine::Color3B(240, 20, 0));
 }
 
 void HintPartyCreateWin::on_btn_CreateParty(engine::Ref*, engine::ControlEvent) {
@@ -104,21 +85,14 @@ void HintPartyCreateWin::editBoxEditingDidEnd(engine::EditBox* box) {
 
 engine::SEL_CCControlHandler HintPartyCreateWin::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* selectorName) {
+    using W = HintPartyCreateWin;
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"on_btn_CreateParty", cccontrol_selector(HintPartyCreateWin::on_btn_CreateParty)},
-                       {"on_btn_NumberAdd", cccontrol_selector(HintPartyCreateWin::on_btn_NumberAdd)},
-                       {"on_btn_NumberReduce", cccontrol_selector(HintPartyCreateWin::on_btn_NumberReduce)},
-                       {"btn_btn_Close", cccontrol_selector(HintPartyCreateWin::btn_btn_Close)}});
+    return NamedHandlers::resolve<W>(
+        selectorName, {}, {"on_btn_CreateParty", "on_btn_NumberAdd", "on_btn_NumberReduce", "btn_btn_Close"},
+        {&W::on_btn_CreateParty, &W::on_btn_NumberAdd, &W::on_btn_NumberReduce, &W::btn_btn_Close});
 }
 
 bool HintPartyCreateWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("lab_PartyName", m_nameLabel)
-                            .add("lab_PartyPassword", m_passwordLabel)
-                            .add("lab_Number", m_number)
-                            .add("lab_PartyNeedToCost", m_costLabel)
-                            .add("btn_CreateParty", m_create),
-                        memberName, node);
+    return BIND_MEMBERS(bindForm().add("lab_Number", m_number), memberName, node);
 }

@@ -3,13 +3,11 @@
 
 #include <string>
 
-#include "data/SaveUserInfo.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "party/HintPartyInputPasswordWin.h"
-#include "party/PartyLogic.h"
 #include "party/TipPartyListItemWin.h"
 #include "shell/hub/GlobalDrawing.h"
 #include "shell/hub/GlobalPlayers.h"
@@ -18,6 +16,10 @@
 #include "shell/hub/MemberBindings.h"
 #include "shell/hub/RootWin.h"
 #include "shell/util/TipUtil.h"
+
+PartyListItemWin::PartyListItemWin()
+    : PartyRowWin({"lab_MessageIndex", "lab_PartyName", "lab_PartyOwner", "lab_PartyMemberCount", "btn_JoinParty",
+                   "img_HeadPic", "img_LockTag"}) {}
 
 PartyListItemWin* PartyListItemWin::create() { return engine::createAutoreleased<PartyListItemWin>(); }
 
@@ -30,13 +32,7 @@ void PartyListItemWin::onEnter() {
 bool PartyListItemWin::admits(const Party* party) { return party && GlobalPlayers::get()->ownPlayer.vip >= party->vip; }
 
 void PartyListItemWin::setParty(Party* party) {
-    m_party = engine::RefPtr<Party>(party);
-    if (!party) return;
-    if (m_count)
-        m_count->setString("人数：" + std::to_string(party->curNum) + "/" + std::to_string(party->maxPlayerNumber));
-    if (m_name) m_name->setString(party->name);
-    if (m_owner) m_owner->setString(party->playerName);
-    if (m_index) m_index->setString("No." + std::to_string(party->objID));
+    if (!showParty(party, "No.", "人数：")) return;
     if (m_head) GlobalDrawing::setHead(m_head.get(), party->icon, m_headScale);
     if (m_lock) m_lock->setVisible(party->isFree != 1);
     if (m_vip)
@@ -49,17 +45,12 @@ void PartyListItemWin::deSelect() {
 }
 
 void PartyListItemWin::joinParty() {
-    if (!m_party) return;
-    if (m_party->isFree != 1 && m_party->objID != SaveUserInfo::loadOwnerPartyId()) {
-        auto* box = dynamic_cast<HintPartyInputPasswordWin*>(GlobalWindows::openSubUI(
-            kPasswordFile, HintPartyInputPasswordWin::kClassName, HintPartyInputPasswordWinLoader::loader(), this));
-        if (!box) return;
-        // The box covers the window wherever the row lies.
-        box->setPosition(convertToNodeSpace(engine::Point(0, 0)));
-        box->setParty(m_party.get());
-        return;
-    }
-    PartyLogic::create()->joinParty("", m_party->objID);
+    if (!asksPassword()) return joinAtOnce();
+    auto* box = dynamic_cast<HintPartyInputPasswordWin*>(GlobalWindows::openSubUI(
+        kPasswordFile, HintPartyInputPasswordWin::kClassName, HintPartyInputPasswordWinLoader::loader(), this));
+    if (!box) return;
+    box->setPosition(convertToNodeSpace(engine::Point(0, 0)));
+    box->setParty(m_party.get());
 }
 
 void PartyListItemWin::on_btn_PartyItemBack(engine::Ref*, engine::ControlEvent event) {
@@ -83,15 +74,6 @@ void PartyListItemWin::on_btn_PartyItemBack(engine::Ref*, engine::ControlEvent e
 
 void PartyListItemWin::on_btn_JoinParty(engine::Ref*, engine::ControlEvent) { joinParty(); }
 
-engine::LabelTTF* PartyListItemWin::getLabel(const char* member) const {
-    const std::string name = member;
-    if (name == "lab_MessageIndex") return m_index.get();
-    if (name == "lab_PartyMemberCount") return m_count.get();
-    if (name == "lab_PartyName") return m_name.get();
-    if (name == "lab_PartyOwner") return m_owner.get();
-    return nullptr;
-}
-
 engine::SEL_CCControlHandler PartyListItemWin::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                              const char* selectorName) {
     if (target != this) return nullptr;
@@ -102,15 +84,5 @@ engine::SEL_CCControlHandler PartyListItemWin::onResolveCCBCCControlSelector(eng
 
 bool PartyListItemWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("img_HeadPic", m_head)
-                            .add("lab_MessageIndex", m_index)
-                            .add("lab_PartyMemberCount", m_count)
-                            .add("lab_PartyName", m_name)
-                            .add("lab_PartyOwner", m_owner)
-                            .add("img_LockTag", m_lock)
-                            .add("img_ItemChoose", m_choose)
-                            .add("img_VipLevel", m_vip)
-                            .add("btn_JoinParty", m_join),
-                        memberName, node);
+    return BIND_MEMBERS(bindRow().add("img_ItemChoose", m_choose).add("img_VipLevel", m_vip), memberName, node);
 }

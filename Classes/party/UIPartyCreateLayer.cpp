@@ -19,7 +19,7 @@
 #include "party/UITimeListLayer.h"
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
-#include "shell/util/ExtUtil.h"
+#include "shell/hub/NamedHandlers.h"
 #include "shell/widgets/FromPicker.h"
 
 namespace {
@@ -45,7 +45,7 @@ engine::Node* findTag(engine::Node* node, int tag) {
 }
 }  // namespace
 
-UIPartyCreateLayer::UIPartyCreateLayer() {
+UIPartyCreateLayer::UIPartyCreateLayer() : PartyCreateWin({"nameTTF", "pswTTF", "partyFunds", "start"}, kFewestGuests) {
     setTouchEnabled(true);
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(UIPartyCreateLayer::setCity),
                                                            FromPicker::kChosenNotification, nullptr);
@@ -103,13 +103,8 @@ void UIPartyCreateLayer::setPeople(int count) {
 
 void UIPartyCreateLayer::setFunds() {
     const Global* hub = Global::instance();
-    m_cost = costOf(hub->mapColumns, hub->mapRows, m_seconds);
-    const bool affordable = m_cost <= hub->ownPlayer.res.coins;
-    if (m_funds) {
-        m_funds->setString(std::to_string(m_cost));
-        m_funds->setColor(affordable ? engine::Color3B(255, 255, 255) : engine::Color3B(255, 0, 0));
-    }
-    if (m_start) m_start->setEnabled(affordable);
+    showCost(costOf(hub->mapColumns, hub->mapRows, m_seconds), engine::Color3B(255, 255, 255),
+             engine::Color3B(255, 0, 0));
 }
 
 void UIPartyCreateLayer::setStyle(const std::string& text) {
@@ -125,31 +120,15 @@ void UIPartyCreateLayer::setCity(engine::Ref* city) {
     if (text && m_city) m_city->setString(text->getString());
 }
 
-void UIPartyCreateLayer::addBox(engine::LabelTTF* label, int tag, int length) {
-    if (!label || getChildByTag(tag)) return;
-    engine::EditBox* box =
-        ExtUtil::createEditBox(label, engine::EditBoxInputMode::Any, engine::KeyboardReturnType::Done);
-    if (!box) return;
-    box->setTag(tag);
-    box->setMaxLength(length);
-    if (tag == kPasswordTag) box->setInputFlag(engine::EditBoxInputFlag::Password);
-    box->setDelegate(this);
-    box->setPosition(convertToNodeSpace(box->getPosition()));
-    addChild(box);
-}
-
 void UIPartyCreateLayer::addExtendWidget() {
     if (getChildByTag(kNameTag)) return;
-    addBox(m_nameTTF.get(), kNameTag, kNameLength);
-    addBox(m_pswTTF.get(), kPasswordTag, kPasswordLength);
+    addFields(kNameLength, kPasswordLength);
 }
 
 void UIPartyCreateLayer::removeWidget() {
     removeChildByTag(kNameTag, true);
     removeChildByTag(kPasswordTag, true);
 }
-
-engine::EditBox* UIPartyCreateLayer::field(int tag) const { return dynamic_cast<engine::EditBox*>(getChildByTag(tag)); }
 
 void UIPartyCreateLayer::editBoxEditingDidBegin(engine::EditBox* box) {
     if (!box) return;
@@ -248,8 +227,8 @@ void UIPartyCreateLayer::onBackBtnClicked(engine::Ref*, engine::ControlEvent) {
 engine::LabelTTF* UIPartyCreateLayer::getLabel(const char* member) const {
     const std::string name = member;
     const std::pair<const char*, engine::LabelTTF*> labels[] = {
-        {"styleTTF", m_style.get()},          {"themeTTF", m_theme.get()},   {"partyTime", m_time.get()},
-        {"partyPeople", m_peopleLabel.get()}, {"partyFunds", m_funds.get()}, {"city", m_city.get()}};
+        {"styleTTF", m_style.get()},          {"themeTTF", m_theme.get()},       {"partyTime", m_time.get()},
+        {"partyPeople", m_peopleLabel.get()}, {"partyFunds", m_costLabel.get()}, {"city", m_city.get()}};
     for (const auto& [key, label] : labels)
         if (name == key) return label;
     return nullptr;
@@ -257,33 +236,29 @@ engine::LabelTTF* UIPartyCreateLayer::getLabel(const char* member) const {
 
 engine::SEL_CCControlHandler UIPartyCreateLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* selectorName) {
+    using W = UIPartyCreateLayer;
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"onPartyStyleClicked", cccontrol_selector(UIPartyCreateLayer::onPartyStyleClicked)},
-                       {"onThemeClicked", cccontrol_selector(UIPartyCreateLayer::onThemeClicked)},
-                       {"onPartyTimeClicked", cccontrol_selector(UIPartyCreateLayer::onPartyTimeClicked)},
-                       {"onNameButtonClicked", cccontrol_selector(UIPartyCreateLayer::onNameButtonClicked)},
-                       {"onPswButtonClicked", cccontrol_selector(UIPartyCreateLayer::onPswButtonClicked)},
-                       {"onDeletePepleClicked", cccontrol_selector(UIPartyCreateLayer::onDeletePepleClicked)},
-                       {"onAddPepleClicked", cccontrol_selector(UIPartyCreateLayer::onAddPepleClicked)},
-                       {"onSelectCityClicked", cccontrol_selector(UIPartyCreateLayer::onSelectCityClicked)},
-                       {"onJoinPartyClicked", cccontrol_selector(UIPartyCreateLayer::onJoinPartyClicked)},
-                       {"onBackBtnClicked", cccontrol_selector(UIPartyCreateLayer::onBackBtnClicked)}});
+    return NamedHandlers::resolve<W>(
+        selectorName,
+        {{"onPartyStyleClicked", cccontrol_selector(W::onPartyStyleClicked)},
+         {"onThemeClicked", cccontrol_selector(W::onThemeClicked)},
+         {"onPartyTimeClicked", cccontrol_selector(W::onPartyTimeClicked)},
+         {"onNameButtonClicked", cccontrol_selector(W::onNameButtonClicked)},
+         {"onPswButtonClicked", cccontrol_selector(W::onPswButtonClicked)},
+         {"onSelectCityClicked", cccontrol_selector(W::onSelectCityClicked)}},
+        {"onJoinPartyClicked", "onAddPepleClicked", "onDeletePepleClicked", "onBackBtnClicked"},
+        {&W::onJoinPartyClicked, &W::onAddPepleClicked, &W::onDeletePepleClicked, &W::onBackBtnClicked});
 }
 
 bool UIPartyCreateLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
+    return BIND_MEMBERS(bindForm()
                             .add("nameButton", m_nameButton)
                             .add("pswButton", m_pswButton)
-                            .add("start", m_start)
                             .add("styleTTF", m_style)
                             .add("themeTTF", m_theme)
                             .add("partyTime", m_time)
                             .add("partyPeople", m_peopleLabel)
-                            .add("partyFunds", m_funds)
-                            .add("city", m_city)
-                            .add("nameTTF", m_nameTTF)
-                            .add("pswTTF", m_pswTTF),
+                            .add("city", m_city),
                         memberName, node);
 }

@@ -7,31 +7,23 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
+#include "party/PartyCreateWin.h"
 #include "party/PartyForm.h"
 #include "party/PartyNotifications.h"
-#include "shell/hub/BaseWin.h"
-
-namespace engine {
-class ControlButton;
-class LabelTTF;
-}  // namespace engine
 
 // Read from "paidui_create.ccbi" (layout class "UIPartyCreateLayer"), the party window's content (tag 100).
 // Guests run from 2 to trunc((C + R) / 1.9) of the club's C x R tiles; the cost is trunc(C x R x 400 / 1000)
 // x 1000 for an hour, in proportion to the duration. The "pswButton" title shows the password masked.
-class UIPartyCreateLayer : public BaseWin, public engine::EditBoxDelegate, public PartyForm {
+class UIPartyCreateLayer : public PartyCreateWin, public PartyForm {
 public:
     static constexpr const char* kClassName = "UIPartyCreateLayer";
     static constexpr const char* kCloseNotification = PartyNotifications::kWidgetClose;
-    static constexpr int kNameTag = 101;
-    static constexpr int kPasswordTag = 102;
     static constexpr int kStyleTag = 111;
     static constexpr int kThemeTag = 121;
     static constexpr int kTimeTag = 131;
     static constexpr int kFewestGuests = 2;
     static constexpr int kNameLength = 10;
     static constexpr int kPasswordLength = 8;
-    static constexpr int kTouchPriority = 1;
 
     // Observes the city picker.
     UIPartyCreateLayer();
@@ -75,41 +67,31 @@ public:
 
     int getStyleType() const { return m_styleType; }
     int getTime() const { return m_seconds; }
-    int getPeople() const { return m_people; }
     int getMostPeople() const { return m_mostPeople; }
-    int getCost() const { return m_cost; }
     engine::ControlButton* getStartButton() const { return m_start.get(); }
     engine::ControlButton* getNameButton() const { return m_nameButton.get(); }
     engine::ControlButton* getPasswordButton() const { return m_pswButton.get(); }
     engine::LabelTTF* getLabel(const char* member) const;
-    engine::EditBox* field(int tag) const;
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    void addBox(engine::LabelTTF* label, int tag, int length);
     // Opens the picker at the mark's place, or closes it when it was open.
     bool togglePicker(const char* file, const char* className, engine::NodeLoader* loader, int markTag, int tag);
 
     engine::RefPtr<engine::ControlButton> m_nameButton;  // "nameButton"
     engine::RefPtr<engine::ControlButton> m_pswButton;   // "pswButton"
-    engine::RefPtr<engine::ControlButton> m_start;       // "start"
     engine::RefPtr<engine::LabelTTF> m_style;            // "styleTTF"
     engine::RefPtr<engine::LabelTTF> m_theme;            // "themeTTF"
     engine::RefPtr<engine::LabelTTF> m_time;             // "partyTime"
     engine::RefPtr<engine::LabelTTF> m_peopleLabel;      // "partyPeople"
-    engine::RefPtr<engine::LabelTTF> m_funds;            // "partyFunds"
     engine::RefPtr<engine::LabelTTF> m_city;             // "city"
-    engine::RefPtr<engine::LabelTTF> m_nameTTF;          // "nameTTF"
-    engine::RefPtr<engine::LabelTTF> m_pswTTF;           // "pswTTF"
     std::string m_password;                              // what was typed; the button's title shows it masked
     int m_styleType = 1;
     int m_themeType = 1;
     int m_seconds = 3600;
-    int m_people = kFewestGuests;
     int m_mostPeople = kFewestGuests;
-    int m_cost = 0;
 };
 
 class UIPartyCreateLayerLoader
