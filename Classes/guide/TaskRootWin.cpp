@@ -27,12 +27,8 @@ void showButton(engine::ControlButton* button, bool shown) {
 }  // namespace
 
 TaskRootWin::TaskRootWin()
-    : TaskTabsWin({"btn_DailyQuest",
-                   "btn_MainQuest",
-                   "btn_FreeRefresh",
-                   "lab_LeftChance",
-                   {"on_btn_DailyQuest", "on_btn_MainQuest", "on_btn_FreeRefresh"},
-                   "剩余%d次"}) {
+    : TaskTabsWin({"btn_DailyQuest", "btn_MainQuest", "btn_FreeRefresh", "lab_LeftChance", "on_btn_DailyQuest",
+                   "on_btn_MainQuest", "on_btn_FreeRefresh", "剩余%d次"}) {
     GlobalRegistry::get()->taskRootWin = this;
     engine::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(TaskRootWin::levelUpCallback),
                                                            kOpenMenu, nullptr);

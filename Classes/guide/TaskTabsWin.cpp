@@ -16,9 +16,6 @@
 namespace {
 
 constexpr const char* kCompleteSpecial = "COMPLETE_SPECIAL_TASK";
-// The quick-jump pictures the task list shows, and the window's own picture; both dropped on destruction.
-constexpr const char* kSheet = "ckbutton";
-constexpr const char* kPicture = "ck_001";
 
 bool anyDone(engine::Array* tasks) {
     for (engine::Ref* object : *tasks) {

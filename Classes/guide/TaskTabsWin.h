@@ -16,6 +16,9 @@ class LabelTTF;
 // for it. Main thread only.
 class TaskTabsWin : public BaseWin, public RefreshTask {
 public:
+    // The quick-jump pictures the task list shows, and the window's own picture; both dropped on destruction.
+    static constexpr const char* kSheet = "ckbutton";
+    static constexpr const char* kPicture = "ck_001";
     static constexpr int kTabDaily = 0, kTabMain = 1;
 
     ~TaskTabsWin() override;

@@ -11,12 +11,8 @@
 #include "shell/hub/MemberBindings.h"
 
 UITaskRootLayer::UITaskRootLayer()
-    : TaskTabsWin({"m_normalBtn",
-                   "m_specialBtn",
-                   "m_pRefreshBtn",
-                   "m_pRefreshCountLabel",
-                   {"onNormalBtnClicked", "onSpecialBtnClicked", "onRefreshBtnClicked"},
-                   "(%d次)"}) {
+    : TaskTabsWin({"m_normalBtn", "m_specialBtn", "m_pRefreshBtn", "m_pRefreshCountLabel", "onNormalBtnClicked",
+                   "onSpecialBtnClicked", "onRefreshBtnClicked", "(%d次)"}) {
     GlobalRegistry::get()->uiTaskRootLayer = this;
 }
 

@@ -15,11 +15,7 @@
 
 LoginSelectServersWin* LoginSelectServersWin::create() { return engine::createAutoreleased<LoginSelectServersWin>(); }
 
-void LoginSelectServersWin::setAnimationManager(engine::AnimationManager* manager) {
-    if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
-    m_animationManager = manager;
-    if (manager) manager->setDelegate(this);
-}
+void LoginSelectServersWin::setAnimationManager(engine::AnimationManager* manager) { m_parts.hook(manager, this); }
 
 void LoginSelectServersWin::registerWithTouchDispatcher() { registerAsModal(1); }
 
@@ -29,21 +25,17 @@ void LoginSelectServersWin::onExit() {
 }
 
 std::vector<LoginSelectServersCell*> LoginSelectServersWin::cells() const {
-    std::vector<LoginSelectServersCell*> out;
-    if (m_area && m_area->getContainer())
-        for (engine::Node* child : m_area->getContainer()->getChildren())
-            if (auto* cell = dynamic_cast<LoginSelectServersCell*>(child)) out.push_back(cell);
-    return out;
+    return m_parts.cells<LoginSelectServersCell>();
 }
 
 void LoginSelectServersWin::initSelectServersInfo(engine::Array* servers) {
     m_servers = servers;
     const std::string name = SaveUserInfo::loadServerName();
-    if (m_current) {
-        m_current->setTitleForState(name, engine::kControlStateNormal);
-        m_current->setTitleForState(name, engine::kControlStateHighlighted);
+    if (m_parts.serverButton) {
+        m_parts.serverButton->setTitleForState(name, engine::kControlStateNormal);
+        m_parts.serverButton->setTitleForState(name, engine::kControlStateHighlighted);
     }
-    if (!m_area) return;
+    if (!m_parts.area) return;
     const int rememberedId = SaveUserInfo::loadServerID();
     std::vector<engine::RefPtr<LoginSelectServersCell>> built;
     for (unsigned int i = 0; servers && i < servers->count(); ++i) {
@@ -59,7 +51,7 @@ void LoginSelectServersWin::initSelectServersInfo(engine::Array* servers) {
         cell->ignoreAnchorPointForPosition(false);
         built.emplace_back(cell);
     }
-    const engine::Size view = m_area->getViewSize();
+    const engine::Size view = m_parts.area->getViewSize();
     const int n = static_cast<int>(built.size());
     // An empty list leaves an empty grid of the view's size; no cell gives no measures to divide by.
     float content = view.height;
@@ -75,16 +67,16 @@ void LoginSelectServersWin::initSelectServersInfo(engine::Array* servers) {
             const float x = gapX + (i % columns) * (w + gapX) + w / 2;
             const float y = content - (gapY + (i / columns) * (h + gapY) + h / 2);
             built[static_cast<std::size_t>(i)]->setPosition(engine::Point(x, y));
-            m_area->getContainer()->addChild(built[static_cast<std::size_t>(i)].get());
+            m_parts.area->getContainer()->addChild(built[static_cast<std::size_t>(i)].get());
         }
     }
-    m_area->setContentSize(engine::Size(view.width, content));
-    m_area->setContentOffset(engine::Point(0, view.height - content), false);
-    m_area->setTouchEnabled(n >= kScrollFrom);
+    m_parts.area->setContentSize(engine::Size(view.width, content));
+    m_parts.area->setContentOffset(engine::Point(0, view.height - content), false);
+    m_parts.area->setTouchEnabled(n >= kScrollFrom);
 }
 
 void LoginSelectServersWin::quit() {
-    if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed("Quit Timeline");
+    if (m_parts.manager) m_parts.manager->runAnimationsForSequenceNamed("Quit Timeline");
 }
 
 void LoginSelectServersWin::on_btn_OK(engine::Ref*, engine::ControlEvent) {
@@ -126,14 +118,10 @@ void LoginSelectServersWin::completedAnimationSequenceNamed(const char* name) {
 
 engine::SEL_CCControlHandler LoginSelectServersWin::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                   const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"on_btn_OK", cccontrol_selector(LoginSelectServersWin::on_btn_OK)},
-                       {"on_btn_Back", cccontrol_selector(LoginSelectServersWin::on_btn_Back)},
-                       {"on_btn_ServerItem", cccontrol_selector(LoginSelectServersWin::on_btn_ServerItem)}});
+    return ServerChoiceParts::resolve<LoginSelectServersWin>(selectorName);
 }
 
 bool LoginSelectServersWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings().add("scr_ServerItemArea", m_area).add("btn_ServerItem", m_current), memberName,
-                        node);
+    return BIND_MEMBERS(m_parts.bind(), memberName, node);
 }

@@ -5,6 +5,7 @@
 #include "engine/layout/AnimationManager.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
+#include "login/ServerChoiceParts.h"
 #include "shell/hub/TemplateWin.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ public:
     void on_btn_ServerItem(engine::Ref* sender, engine::ControlEvent event);
 
     int getPending() const { return m_pending; }
-    engine::ScrollView* getScrollView() const { return m_area.get(); }
+    engine::ScrollView* getScrollView() const { return m_parts.area.get(); }
     // The cells in list order.
     std::vector<LoginSelectServersCell*> cells() const;
 
@@ -48,10 +49,8 @@ private:
     void quit();
 
     int m_pending = kIdle;
-    engine::RefPtr<engine::AnimationManager> m_animationManager;
+    ServerChoiceParts m_parts;
     engine::RefPtr<engine::Array> m_servers;
-    engine::RefPtr<engine::ScrollView> m_area;        // "scr_ServerItemArea"
-    engine::RefPtr<engine::ControlButton> m_current;  // "btn_ServerItem"
 };
 
 class LoginSelectServersWinLoader

@@ -12,33 +12,21 @@
 #include "shell/hub/Global.h"
 #include "shell/hub/MemberBindings.h"
 
-LoginServerChooseLayer::~LoginServerChooseLayer() {
-    if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
-}
+LoginServerChooseLayer::~LoginServerChooseLayer() { m_parts.hook(nullptr, this); }
 
 LoginServerChooseLayer* LoginServerChooseLayer::create() {
     return engine::createAutoreleased<LoginServerChooseLayer>();
 }
 
-void LoginServerChooseLayer::setAnimationManager(engine::AnimationManager* manager) {
-    if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
-    m_animationManager = manager;
-    if (manager) manager->setDelegate(this);
-}
+void LoginServerChooseLayer::setAnimationManager(engine::AnimationManager* manager) { m_parts.hook(manager, this); }
 
 void LoginServerChooseLayer::onEnter() {
     engine::Layer::onEnter();
     if (m_background) m_background->setAnchorPoint(engine::Point(0, 0));
-    if (getTag() > 0 && m_animationManager) m_animationManager->runAnimationsForSequenceNamed("Default Timeline");
+    if (getTag() > 0 && m_parts.manager) m_parts.manager->runAnimationsForSequenceNamed("Default Timeline");
 }
 
-std::vector<CellServerItemLayer*> LoginServerChooseLayer::cells() const {
-    std::vector<CellServerItemLayer*> out;
-    if (m_area && m_area->getContainer())
-        for (engine::Node* child : m_area->getContainer()->getChildren())
-            if (auto* cell = dynamic_cast<CellServerItemLayer*>(child)) out.push_back(cell);
-    return out;
-}
+std::vector<CellServerItemLayer*> LoginServerChooseLayer::cells() const { return m_parts.cells<CellServerItemLayer>(); }
 
 namespace {
 
@@ -65,27 +53,28 @@ ServerInfo* serverOf(engine::Ref* entry) {
 
 void LoginServerChooseLayer::setServers(engine::Array* servers) {
     m_servers = servers;
-    if (m_lastServer) m_lastServer->setTitleForState(SaveUserInfo::loadServerName(), engine::kControlStateNormal);
-    if (!m_area || !m_area->getContainer()) return;
-    m_area->getContainer()->removeAllChildrenWithCleanup(true);
+    if (m_parts.serverButton)
+        m_parts.serverButton->setTitleForState(SaveUserInfo::loadServerName(), engine::kControlStateNormal);
+    if (!m_parts.area || !m_parts.area->getContainer()) return;
+    m_parts.area->getContainer()->removeAllChildrenWithCleanup(true);
     m_choice = nullptr;
     std::vector<engine::RefPtr<ServerInfo>> entries;
     for (unsigned int i = 0; servers && i < servers->count(); ++i)
         if (ServerInfo* info = serverOf(servers->objectAtIndex(i))) entries.emplace_back(info);
     const int n = static_cast<int>(entries.size());
-    if (n <= kRowsInView * kColumns) m_area->setTouchEnabled(false);
-    const engine::Size view = m_area->getViewSize();
+    if (n <= kRowsInView * kColumns) m_parts.area->setTouchEnabled(false);
+    const engine::Size view = m_parts.area->getViewSize();
     const int rows = (n + kColumns - 1) / kColumns;
     const float columnWidth = view.width / kColumns;
     const float rowHeight = view.height / kRowsInView;
     const float content = std::max(rows * rowHeight, view.height);
-    m_area->setContentSize(engine::Size(view.width, content));
-    m_area->setContentOffset(engine::Point(0, -(content - view.height)));
+    m_parts.area->setContentSize(engine::Size(view.width, content));
+    m_parts.area->setContentOffset(engine::Point(0, -(content - view.height)));
     const int remembered = SaveUserInfo::loadServerID();
     for (int i = 0; i < n; ++i) {
         auto* cell = dynamic_cast<CellServerItemLayer*>(
             Global::openSubUI(CellServerItemLayer::kLayoutFile, CellServerItemLayer::kClassName,
-                              CellServerItemLayerLoader::loader(), m_area->getContainer()));
+                              CellServerItemLayerLoader::loader(), m_parts.area->getContainer()));
         if (!cell) continue;
         cell->setAnchorPoint(engine::Point(0, 0));
         cell->setPosition(engine::Point((i % kColumns) * columnWidth, content - (i / kColumns + 1) * rowHeight));
@@ -113,16 +102,13 @@ void LoginServerChooseLayer::on_btn_Back(engine::Ref*, engine::ControlEvent) {}
 
 engine::SEL_CCControlHandler LoginServerChooseLayer::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                    const char* selectorName) {
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"on_btn_ServerItem", cccontrol_selector(LoginServerChooseLayer::on_btn_ServerItem)},
-                       {"on_btn_OK", cccontrol_selector(LoginServerChooseLayer::on_btn_OK)},
-                       {"on_btn_Back", cccontrol_selector(LoginServerChooseLayer::on_btn_Back)}});
+    return ServerChoiceParts::resolve<LoginServerChooseLayer>(selectorName);
 }
 
 bool LoginServerChooseLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName,
                                                        engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
+    return BIND_MEMBERS(m_parts.bind()
                             .add("lay_Content", m_content)
                             .add("lay_Dark", m_dark)
                             .add("img_Background", m_background)
@@ -131,9 +117,7 @@ bool LoginServerChooseLayer::onAssignCCBMemberVariable(engine::Ref* target, cons
                             .add("img_ServerBack", m_serverBack)
                             .add("lab_LastLogin", m_lastLogin)
                             .add("img_SelectLight", m_selectLight)
-                            .add("btn_ServerItem", m_lastServer)
                             .add("btn_OK", m_ok)
-                            .add("scr_ServerItemArea", m_area)
                             .add("btn_Back", m_back),
                         memberName, node);
 }

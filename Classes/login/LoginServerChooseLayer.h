@@ -8,6 +8,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ScrollView.h"
+#include "login/ServerChoiceParts.h"
 #include "login/ServerInfo.h"
 #include "shell/hub/BaseWin.h"
 
@@ -47,13 +48,13 @@ public:
     void on_btn_Back(engine::Ref* sender, engine::ControlEvent event);
 
     std::vector<CellServerItemLayer*> cells() const;
-    engine::ScrollView* getArea() const { return m_area.get(); }
+    engine::ScrollView* getArea() const { return m_parts.area.get(); }
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
 private:
-    engine::RefPtr<engine::AnimationManager> m_animationManager;
+    ServerChoiceParts m_parts;
     engine::RefPtr<engine::Layer> m_content;
     engine::RefPtr<engine::Layer> m_dark;
     engine::RefPtr<engine::Scale9Sprite> m_background;
@@ -62,9 +63,7 @@ private:
     engine::RefPtr<engine::Scale9Sprite> m_serverBack;
     engine::RefPtr<engine::LabelTTF> m_lastLogin;
     engine::RefPtr<engine::Scale9Sprite> m_selectLight;
-    engine::RefPtr<engine::ControlButton> m_lastServer;
     engine::RefPtr<engine::ControlButton> m_ok;
-    engine::RefPtr<engine::ScrollView> m_area;
     engine::RefPtr<engine::ControlButton> m_back;
     engine::RefPtr<engine::Array> m_servers;
     engine::RefPtr<ServerInfo> m_choice;

@@ -90,9 +90,7 @@ void StarCardMain::onExit() {
     for (const char* sheet : kSheets) frames->removeSpriteFramesFromFile(sheet);
 }
 
-void StarCardMain::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
+void StarCardMain::registerWithTouchDispatcher() { registerAsModal(kTouchPriority); }
 
 bool StarCardMain::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 

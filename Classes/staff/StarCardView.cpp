@@ -15,7 +15,6 @@
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ProgressTimer.h"
@@ -143,9 +142,7 @@ void StarCardView::onExit() {
     unschedule(schedule_selector(StarCardView::move_callback));
 }
 
-void StarCardView::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
+void StarCardView::registerWithTouchDispatcher() { registerAsModal(kTouchPriority); }
 
 engine::SEL_CCControlHandler StarCardView::onResolveCCBCCControlSelector(engine::Ref*, const char* selectorName) {
     return resolveHandler<engine::SEL_CCControlHandler>(
