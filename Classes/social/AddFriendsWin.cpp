@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
+#include "shell/hub/NamedHandlers.h"
 #include "social/CellFriendListItemWin.h"
 #include "social/HintAddFriendWin.h"
 #include "social/Neighbor.h"
@@ -35,7 +36,7 @@ bool AddFriendsWin::init() {
 
 void AddFriendsWin::onEnter() {
     engine::Layer::onEnter();
-    selectMenuEvent(kRecommended, m_recommend.get());
+    selectMenuEvent(kRecommended, m_sources.recommend.get());
     schedule(schedule_selector(AddFriendsWin::loadFriends), FriendGrid::kBatchInterval);
 }
 
@@ -82,7 +83,7 @@ void AddFriendsWin::markFilter(engine::Node* button) {
 void AddFriendsWin::selectMenuEvent(int tab, engine::ControlButton* button) {
     if (tab == m_menuType) return;
     // The phone tab's button, once pressed, stays off for the window's life.
-    if (m_menuType == kRecommended && m_recommend) m_recommend->setEnabled(true);
+    if (m_menuType == kRecommended && m_sources.recommend) m_sources.recommend->setEnabled(true);
     if (m_menuType == kNearby && m_nearby) m_nearby->setEnabled(true);
     m_menuType = tab;
     if (button) button->setEnabled(false);
@@ -178,24 +179,21 @@ engine::Node* AddFriendsWin::makeCell(int i) {
 engine::SEL_CCControlHandler AddFriendsWin::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                           const char* selectorName) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"on_btn_All", cccontrol_selector(AddFriendsWin::on_btn_All)},
-                       {"on_btn_Man", cccontrol_selector(AddFriendsWin::on_btn_Man)},
-                       {"on_btn_Woman", cccontrol_selector(AddFriendsWin::on_btn_Woman)},
-                       {"on_btn_Recommend", cccontrol_selector(AddFriendsWin::on_btn_Recommend)},
-                       {"on_btn_SearchNear", cccontrol_selector(AddFriendsWin::on_btn_SearchNear)},
-                       {"on_btn_ImportFromPhone", cccontrol_selector(AddFriendsWin::on_btn_ImportFromPhone)},
-                       {"on_btn_AddSureFriend", cccontrol_selector(AddFriendsWin::on_btn_AddSureFriend)}});
+    return NamedHandlers::resolve<AddFriendsWin>(
+        selectorName, {},
+        {"on_btn_All", "on_btn_Man", "on_btn_Woman", "on_btn_Recommend", "on_btn_SearchNear", "on_btn_ImportFromPhone",
+         "on_btn_AddSureFriend"},
+        {&AddFriendsWin::on_btn_All, &AddFriendsWin::on_btn_Man, &AddFriendsWin::on_btn_Woman,
+         &AddFriendsWin::on_btn_Recommend, &AddFriendsWin::on_btn_SearchNear, &AddFriendsWin::on_btn_ImportFromPhone,
+         &AddFriendsWin::on_btn_AddSureFriend});
 }
 
 bool AddFriendsWin::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
+    return BIND_MEMBERS(m_sources.bind({"btn_Recommend", "btn_ImportFromPhone"})
                             .add("scr_FriendAddArea", m_list)
                             .add("img_MenuChoose", m_filterMark)
-                            .add("btn_Recommend", m_recommend)
                             .add("btn_SearchNear", m_nearby)
-                            .add("btn_ImportFromPhone", m_phone)
                             .add("btn_AddSureFriend", m_byName)
                             .add("btn_All", m_all)
                             .add("btn_Man", m_man)

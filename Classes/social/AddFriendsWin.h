@@ -8,6 +8,7 @@
 #include "engine/ui/Control.h"
 #include "shell/hub/BaseWin.h"
 #include "social/FriendGrid.h"
+#include "social/FriendSourceButtons.h"
 
 namespace engine {
 class ControlButton;
@@ -73,9 +74,9 @@ public:
     int getMenuType() const { return m_menuType; }
     int getSelectType() const { return m_selectType; }
     engine::ScrollView* getList() const { return m_list.get(); }
-    engine::ControlButton* getRecommendButton() const { return m_recommend.get(); }
+    engine::ControlButton* getRecommendButton() const { return m_sources.recommend.get(); }
     engine::ControlButton* getNearbyButton() const { return m_nearby.get(); }
-    engine::ControlButton* getPhoneButton() const { return m_phone.get(); }
+    engine::ControlButton* getPhoneButton() const { return m_sources.phone.get(); }
     engine::ControlButton* getAllButton() const { return m_all.get(); }
     engine::ControlButton* getManButton() const { return m_man.get(); }
     engine::ControlButton* getWomanButton() const { return m_woman.get(); }
@@ -89,15 +90,14 @@ private:
     void markFilter(engine::Node* button);
     void takeAnswer(int tab, engine::Ref* players);
 
-    engine::RefPtr<engine::ScrollView> m_list;          // "scr_FriendAddArea"
-    engine::RefPtr<engine::Sprite> m_filterMark;        // "img_MenuChoose"
-    engine::RefPtr<engine::ControlButton> m_recommend;  // "btn_Recommend"
-    engine::RefPtr<engine::ControlButton> m_nearby;     // "btn_SearchNear"
-    engine::RefPtr<engine::ControlButton> m_phone;      // "btn_ImportFromPhone"
-    engine::RefPtr<engine::ControlButton> m_byName;     // "btn_AddSureFriend"
-    engine::RefPtr<engine::ControlButton> m_all;        // "btn_All"
-    engine::RefPtr<engine::ControlButton> m_man;        // "btn_Man"
-    engine::RefPtr<engine::ControlButton> m_woman;      // "btn_Woman"
+    engine::RefPtr<engine::ScrollView> m_list;       // "scr_FriendAddArea"
+    engine::RefPtr<engine::Sprite> m_filterMark;     // "img_MenuChoose"
+    FriendSourceButtons m_sources;                   // "btn_Recommend", "btn_ImportFromPhone"
+    engine::RefPtr<engine::ControlButton> m_nearby;  // "btn_SearchNear"
+    engine::RefPtr<engine::ControlButton> m_byName;  // "btn_AddSureFriend"
+    engine::RefPtr<engine::ControlButton> m_all;     // "btn_All"
+    engine::RefPtr<engine::ControlButton> m_man;     // "btn_Man"
+    engine::RefPtr<engine::ControlButton> m_woman;   // "btn_Woman"
     int m_menuType = kNoTab;
     int m_selectType = kAll;
     engine::RefPtr<engine::Array> m_lastReply;

@@ -13,6 +13,7 @@
 #include "shell/bridge/LocationCpp.h"
 #include "shell/hub/GlobalWindows.h"
 #include "shell/hub/MemberBindings.h"
+#include "shell/hub/NamedHandlers.h"
 #include "shell/hub/Screens.h"
 #include "social/AddFriendsLayer.h"
 #include "social/FriendsWindowsEntry.h"
@@ -117,23 +118,18 @@ void UIFriendsLayer::onAddFriendsForName(engine::Ref*, engine::ControlEvent) {
 engine::SEL_CCControlHandler UIFriendsLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* selectorName) {
     if (target != this) return nullptr;
-    return resolveHandler<engine::SEL_CCControlHandler>(
-        selectorName, {{"onCCControlButtonClicked", cccontrol_selector(UIFriendsLayer::onCCControlButtonClicked)},
-                       {"onFriendsButtonClicked", cccontrol_selector(UIFriendsLayer::onFriendsButtonClicked)},
-                       {"onNeighorbing", cccontrol_selector(UIFriendsLayer::onNeighorbing)},
-                       {"onShake", cccontrol_selector(UIFriendsLayer::onShake)},
-                       {"onAddBook", cccontrol_selector(UIFriendsLayer::onAddressBook)},
-                       {"onAddFriendsForName", cccontrol_selector(UIFriendsLayer::onAddFriendsForName)}});
+    return NamedHandlers::resolve<UIFriendsLayer>(
+        selectorName, {},
+        {"onCCControlButtonClicked", "onFriendsButtonClicked", "onNeighorbing", "onShake", "onAddBook",
+         "onAddFriendsForName"},
+        {&UIFriendsLayer::onCCControlButtonClicked, &UIFriendsLayer::onFriendsButtonClicked,
+         &UIFriendsLayer::onNeighorbing, &UIFriendsLayer::onShake, &UIFriendsLayer::onAddressBook,
+         &UIFriendsLayer::onAddFriendsForName});
 }
 
 bool UIFriendsLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;
-    return BIND_MEMBERS(MemberBindings()
-                            .add("importAddress", m_import)
-                            .add("findFriends", m_findFriends)
-                            .add("recommand1Btn", m_recommend)
-                            .add("closeBtn", m_close)
-                            .add("tjNode", m_tjNode)
-                            .add("tjSprite", m_strip),
-                        memberName, node);
+    MemberBindings table = m_sources.bind({"recommand1Btn", "importAddress"});
+    table.add("findFriends", m_findFriends).add("closeBtn", m_close).add("tjNode", m_tjNode).add("tjSprite", m_strip);
+    return BIND_MEMBERS(table, memberName, node);
 }

@@ -5,6 +5,7 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/ui/Control.h"
 #include "shell/hub/BaseWin.h"
+#include "social/FriendSourceButtons.h"
 
 namespace engine {
 class ControlButton;
@@ -42,7 +43,7 @@ public:
     void onAddressBook(engine::Ref* sender, engine::ControlEvent event);
     void onAddFriendsForName(engine::Ref* sender, engine::ControlEvent event);
 
-    engine::ControlButton* getImportButton() const { return m_import.get(); }
+    engine::ControlButton* getImportButton() const { return m_sources.phone.get(); }
     engine::ControlButton* getFindFriendsButton() const { return m_findFriends.get(); }
     engine::ControlButton* getCloseButton() const { return m_close.get(); }
     engine::Sprite* getStrip() const { return m_strip.get(); }
@@ -55,9 +56,8 @@ private:
     void close();
     void closeOnUiClose(engine::Ref*) { onCCControlButtonClicked(); }
 
-    engine::RefPtr<engine::ControlButton> m_import;       // "importAddress"
+    FriendSourceButtons m_sources;                        // "recommand1Btn", "importAddress"
     engine::RefPtr<engine::ControlButton> m_findFriends;  // "findFriends"
-    engine::RefPtr<engine::ControlButton> m_recommend;    // "recommand1Btn"
     engine::RefPtr<engine::ControlButton> m_close;        // "closeBtn"
     engine::RefPtr<engine::Node> m_tjNode;                // "tjNode"
     engine::RefPtr<engine::Sprite> m_strip;               // "tjSprite"

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@
 #include "social/NeedFromFriendWin.h"
 #include "social/Neighbor.h"
 #include "social/NeighboringPopleCCBLayer.h"
+#include "social/UIFriendsLayer.h"
 #include "social/WineNeedFromFriendWin.h"
 #include "support/MainScreenSession.h"
 
@@ -176,6 +178,28 @@ TEST_F(AddingFriendsTest, TheTabsAskForTheirPlayersAndAnAnswerForAnotherTabIsIgn
     sentBy([&] { window->on_btn_SearchNear(window->getNearbyButton(), kControlEventTouchUpInside); });
     EXPECT_FALSE(window->getPhoneButton()->isEnabled());
     EXPECT_TRUE(window->getRecommendButton()->isEnabled());
+}
+
+// Each layout name fills the button its getter gives, in both generations of the window.
+TEST_F(AddingFriendsTest, EachSourceButtonIsTheOneItsLayoutNameBinds) {
+    engine::RefPtr<AddFriendsWin> older(AddFriendsWin::create());
+    engine::RefPtr<UIFriendsLayer> newer(UIFriendsLayer::create());
+    const struct {
+        BaseWin* window;
+        const char* member;
+        std::function<engine::ControlButton*()> getter;
+    } cases[] = {
+        {older.get(), "btn_Recommend", [&] { return older->getRecommendButton(); }},
+        {older.get(), "btn_ImportFromPhone", [&] { return older->getPhoneButton(); }},
+        {older.get(), "btn_SearchNear", [&] { return older->getNearbyButton(); }},
+        {newer.get(), "importAddress", [&] { return newer->getImportButton(); }},
+        {newer.get(), "findFriends", [&] { return newer->getFindFriendsButton(); }},
+    };
+    for (const auto& c : cases) {
+        engine::ControlButton* button = engine::ControlButton::create();
+        EXPECT_TRUE(c.window->onAssignCCBMemberVariable(c.window, c.member, button)) << c.member;
+        EXPECT_EQ(c.getter(), button) << c.member;
+    }
 }
 
 TEST_F(AddingFriendsTest, FiltersRefilterTheLastAnswerAndTheGridFillsInBatches) {
