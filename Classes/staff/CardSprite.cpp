@@ -1,8 +1,6 @@
 // The older draw's two-faced card.
 #include "staff/CardSprite.h"
 
-#include <cstdio>
-
 #include "data/StarCardConfig.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -16,6 +14,7 @@
 #include "shell/hub/GlobalDrawing.h"
 #include "staff/ShowItem.h"
 #include "staff/StarCard.h"
+#include "staff/StarCardFace.h"
 #include "staff/StarCardLogic.h"
 #include "staff/StarCardManager.h"
 
@@ -23,12 +22,6 @@ namespace {
 
 constexpr const char* kFont = "Helvetica";
 constexpr int kTurnTag = 7002;
-
-std::string numbered(const char* format, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
 
 engine::LabelTTF* label(const std::string& text, engine::Node* parent, const engine::Point& at,
                         const engine::Point& anchor) {
@@ -152,8 +145,8 @@ void CardSprite::setCardInfo(ShowItem* item) {
         front->addChild(picture);
     }
     auto frontFrame = [front, w](int rank) {
-        if (engine::SpriteFrame* frame =
-                engine::SpriteFrameCache::getInstance()->spriteFrameByName(numbered("img_Card_Front_%d.png", rank))) {
+        if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(
+                cardPictureOf("img_Card_Front_%d.png", rank))) {
             engine::Sprite* part = engine::Sprite::createWithSpriteFrame(frame);
             part->setAnchorPoint(engine::Point(0.5f, 0));
             part->setPosition(w / 2, 0);
@@ -169,7 +162,7 @@ void CardSprite::setCardInfo(ShowItem* item) {
         // A card the collection does not know keeps the record's own rank and value.
         const int rank = card ? card->rank : item->rank;
         const std::string value = card && card->config ? card->config->attributeText(1) : std::to_string(item->value);
-        GlobalDrawing::changeSpriteWithPlist(numbered("img_Card_Back_%d.png", rank), front);
+        GlobalDrawing::changeSpriteWithPlist(cardPictureOf("img_Card_Back_%d.png", rank), front);
         frontFrame(rank);
         engine::LabelTTF* luxury = label(value, front, engine::Point(0.65f * w, 0.04f * h), engine::Point(0.5f, 0.5f));
         luxury->setColor(engine::Color3B(255, 255, 0));

@@ -1,7 +1,6 @@
 // The older card picture built in code.
 #include "staff/SdSprite.h"
 
-#include <cstdio>
 #include <string>
 
 #include "data/StarCardConfig.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/hub/GlobalDrawing.h"
 #include "staff/StarCard.h"
+#include "staff/StarCardFace.h"
 
 namespace {
 
@@ -20,12 +20,6 @@ constexpr const char* kDark = "img_Star_Dark.png";
 const engine::Color3B kWhite(255, 255, 255);
 const engine::Color3B kGrey(127, 127, 127);
 const engine::Color3B kBlack(0, 0, 0);
-
-std::string numbered(const char* format, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
 
 // A sprite of the frame, or a blank one when the cache lacks it.
 engine::Sprite* spriteOf(const std::string& frame) {
@@ -57,7 +51,7 @@ bool SdSprite::createCard(StarCard* card) {
     m_card = card;
     const StarCardConfig* row = card->config;
     const int rank = card->rank;
-    m_background = spriteOf(numbered("img_Card_Back_%d.png", rank));
+    m_background = spriteOf(cardPictureOf("img_Card_Back_%d.png", rank));
     const engine::Size own = getContentSize();
     m_background->setPosition(own.width / 2, own.height / 2);
     addChild(m_background.get());
@@ -68,7 +62,7 @@ bool SdSprite::createCard(StarCard* card) {
     m_portrait->setPosition(w / 2, h / 2);
     m_background->addChild(m_portrait.get());
 
-    m_front = spriteOf(numbered("img_Card_Front_%d.png", rank));
+    m_front = spriteOf(cardPictureOf("img_Card_Front_%d.png", rank));
     m_front->setAnchorPoint(engine::Point(0, 0));
     m_front->setPosition(0, 0);
     m_background->addChild(m_front.get());
@@ -108,9 +102,9 @@ void SdSprite::InitWithStarCard(StarCard* card) {
     if (!card || !m_background) return;
     m_card = card;
     const StarCardConfig* row = card->config;
-    GlobalDrawing::changeSpriteWithPlist(numbered("img_Card_Back_%d.png", card->rank), m_background.get());
+    GlobalDrawing::changeSpriteWithPlist(cardPictureOf("img_Card_Back_%d.png", card->rank), m_background.get());
     if (row) GlobalDrawing::changeSpriteWithPlist(row->skin, m_portrait.get());
-    GlobalDrawing::changeSpriteWithPlist(numbered("img_Card_Front_%d.png", card->rank), m_front.get());
+    GlobalDrawing::changeSpriteWithPlist(cardPictureOf("img_Card_Front_%d.png", card->rank), m_front.get());
     m_name->setString(row ? row->name : std::string());
     m_name->setAnchorPoint(engine::Point(0, 0.5f));
     m_luxury->setString(row ? row->attributeText(1) : std::string());
