@@ -43,11 +43,7 @@ TaskTabsWin::~TaskTabsWin() {
     EngineUtility::removeCacheForPng(kPicture);
 }
 
-bool TaskTabsWin::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
+bool TaskTabsWin::init() { return initWithTouches(); }
 
 bool TaskTabsWin::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 

@@ -14,10 +14,6 @@ MailMessagesTab::~MailMessagesTab() {
     engine::NotificationCenter::getInstance()->removeObserver(this, MailNotifications::kOpenMsgNeighbor);
 }
 
-bool MailMessagesTab::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
+bool MailMessagesTab::init() { return initWithTouches(); }
 
 void MailMessagesTab::requstCreateMsg() { SocialLogic::create()->getBoradNei(); }

@@ -20,11 +20,7 @@ ItemGridWin::~ItemGridWin() {
     EngineUtility::removeCacheForPlist("ckbutton");
 }
 
-bool ItemGridWin::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
+bool ItemGridWin::init() { return initWithTouches(); }
 
 bool ItemGridWin::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
 

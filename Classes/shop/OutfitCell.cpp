@@ -12,11 +12,7 @@
 OutfitCell::OutfitCell(const FaceNames& names) : m_names(names) {}
 OutfitCell::~OutfitCell() = default;
 
-bool OutfitCell::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
+bool OutfitCell::init() { return initWithTouches(); }
 
 bool OutfitCell::onAssignCCBMemberVariable(engine::Ref* target, const char* memberName, engine::Node* node) {
     if (target != this) return false;

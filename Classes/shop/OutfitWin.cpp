@@ -15,11 +15,7 @@ OutfitWin::OutfitWin(const Names& names) : m_names(names) {}
 
 OutfitWin::~OutfitWin() = default;
 
-bool OutfitWin::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
+bool OutfitWin::init() { return initWithTouches(); }
 
 MemberBindings OutfitWin::outfitMembers() {
     MemberBindings table;

@@ -1,11 +1,7 @@
 // Base of the shop's modal windows.
 #include "shop/ShopModalWin.h"
 
-bool ShopModalWin::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
+bool ShopModalWin::init() { return initWithTouches(); }
 
 void ShopModalWin::registerWithTouchDispatcher() { registerAsModal(kTouchPriority); }
 

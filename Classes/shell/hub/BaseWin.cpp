@@ -4,6 +4,12 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 
+bool BaseWin::initWithTouches() {
+    if (!engine::Layer::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
 void BaseWin::registerAsModal(int priority) { registerTargeted(priority, true); }
 
 void BaseWin::registerTargeted(int priority, bool swallows) {

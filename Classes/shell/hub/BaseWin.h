@@ -6,6 +6,8 @@
 
 class BaseWin : public engine::Layer, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 protected:
+    // Initialises the layer and enables touches, as most windows' init does; false when the layer cannot.
+    bool initWithTouches();
     // For windows that take touches themselves: targeted at that priority, swallowing what they claim.
     void registerAsModal(int priority = 1);
     // Targeted at that priority; a window that does not swallow still lets the handlers after it take the touch.

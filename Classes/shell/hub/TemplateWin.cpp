@@ -3,10 +3,6 @@
 
 TemplateWin* TemplateWin::create() { return engine::createAutoreleased<TemplateWin>(); }
 
-bool TemplateWin::init() {
-    if (!engine::Layer::init()) return false;
-    setTouchEnabled(true);
-    return true;
-}
+bool TemplateWin::init() { return initWithTouches(); }
 
 bool TemplateWin::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
